@@ -1,0 +1,18 @@
+// lumeko: the game executable. Parses the flags, then hands over to the run loop with the game content.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "content/GameContent.h"
+#include "engine/platform/RunLoop.h"
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    std::string error;
+    auto options = Engine::LaunchOptions::Parse(args, error);
+    if (!options) {
+        std::fprintf(stderr, "lumeko: %s\n%s\n", error.c_str(), Engine::LaunchOptions::Usage());
+        return 2;
+    }
+    return Engine::RunLoop::Run(*options, [](Engine::Runtime& runtime) { Content::GameContent::Install(runtime); });
+}

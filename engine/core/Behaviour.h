@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Routine.h"
+#include "engine/core/RoutineRunner.h"
+#include "engine/core/Transform.h"
+
+namespace Engine {
+
+class Collider2D;
+
+/// A component that the engine calls each frame and each physics step, that can be enabled and
+/// disabled, and that runs routines. The engine calls the virtual steps in the frame order of Runtime.
+class Behaviour : public Component {
+public:
+    [[nodiscard]] bool enabled() const noexcept { return enabledFlag; }
+    /// Disabling calls OnDisable and stops Update; the routines go on (they stop with the object).
+    void SetEnabled(bool value);
+    /// True while the object is active in the hierarchy and the behaviour enabled (after OnEnable).
+    [[nodiscard]] bool isActiveAndEnabled() const noexcept { return enabledState; }
+
+    /// Starts a routine owned by this behaviour; its first step runs inside this call.
+    /// Refused with an error line when the object is inactive.
+    Coroutine StartCoroutine(Routine routine);
+    void StopCoroutine(const Coroutine& routine);
+    void StopAllCoroutines();
+
+    virtual void OnEnable() {}
+    virtual void OnDisable() {}
+    /// First frame step, before the first Update.
+    virtual void Start() {}
+    virtual void Update() {}
+    /// Each physics step (0.02 s of scaled time).
+    virtual void FixedUpdate() {}
+    virtual void LateUpdate() {}
+    /// Trigger contacts of a collider on this object or of a collider whose rigid body is on it.
+    virtual void OnTriggerEnter2D(Collider2D* /*other*/) {}
+    virtual void OnTriggerStay2D(Collider2D* /*other*/) {}
+    virtual void OnTriggerExit2D(Collider2D* /*other*/) {}
+
+protected:
+    Behaviour() = default;
+    Behaviour(const Behaviour& other) : Component(other), enabledFlag(other.enabledFlag) {}
+
+private:
+    friend class World;
+    friend class RoutineRunner;
+    bool enabledFlag = true;
+    bool enabledState = false;  // OnEnable delivered and OnDisable not yet
+    bool started = false;
+    int routineCount = 0;
+    int updateIndex = -1;  // place in the world's behaviour list once awoken
+};
+
+}  // namespace Engine

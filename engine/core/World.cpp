@@ -1,0 +1,362 @@
+#include "engine/core/World.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/CloneContext.h"
+#include "engine/core/Debug.h"
+
+namespace Engine {
+namespace {
+
+/// Runs one engine call into game code; an exception is logged and the frame goes on.
+template <class F>
+void Guarded(const Component& component, const char* step, F&& call) {
+    try {
+        call();
+    } catch (const std::exception& error) {
+        Debug::LogError(std::string(step) + " of " + component.name() + " failed: " + error.what());
+    } catch (...) {
+        Debug::LogError(std::string(step) + " of " + component.name() + " failed");
+    }
+}
+
+}  // namespace
+
+World::World() {
+    if (current) throw std::logic_error("only one World may exist at a time");
+    current = this;
+}
+
+World::~World() {
+    Shutdown();
+    current = nullptr;
+}
+
+World& World::Get() {
+    if (!current) throw std::logic_error("no Runtime is running");
+    return *current;
+}
+
+std::vector<std::unique_ptr<GameObject>>& World::RootsOf(Realm realm) {
+    switch (realm) {
+        case Realm::Persistent:
+            return persistentRoots;
+        case Realm::Template:
+            return templateRoots;
+        case Realm::Scene:
+            break;
+    }
+    return sceneRoots;
+}
+
+const std::vector<std::unique_ptr<GameObject>>& World::Roots(Realm realm) const {
+    return const_cast<World*>(this)->RootsOf(realm);
+}
+
+void World::AdoptRoot(std::unique_ptr<GameObject> object, Realm realm) {
+    object->parentObject = nullptr;
+    object->SetRealmBelow(realm);
+    RootsOf(realm).push_back(std::move(object));
+}
+
+std::unique_ptr<GameObject> World::Detach(GameObject* object) {
+    auto& siblings = object->parentObject ? object->parentObject->children : RootsOf(object->objectRealm);
+    auto it = std::find_if(siblings.begin(), siblings.end(), [&](const auto& o) { return o.get() == object; });
+    if (it == siblings.end()) return nullptr;
+    std::unique_ptr<GameObject> owned = std::move(*it);
+    siblings.erase(it);
+    owned->parentObject = nullptr;
+    return owned;
+}
+
+void World::MakePersistent(GameObject* object) {
+    while (object->parentObject) object = object->parentObject;
+    if (object->objectRealm != Realm::Scene) return;
+    AdoptRoot(Detach(object), Realm::Persistent);
+}
+
+// ---- lifecycle -------------------------------------------------------------------------------
+
+void World::BeginBuild() { buildScopes.emplace_back(); }
+
+void World::EndBuild() {
+    std::vector<GameObject*> built = std::move(buildScopes.back());
+    buildScopes.pop_back();
+    for (GameObject* object : built) object->lifecycleStarted = true;
+    for (GameObject* object : built) SyncObject(object, false);
+}
+
+void World::ObjectCreated(GameObject* object) {
+    if (object->objectRealm == Realm::Template) return;
+    if (buildScopes.empty()) {
+        object->lifecycleStarted = true;
+    } else {
+        buildScopes.back().push_back(object);
+    }
+}
+
+void World::ComponentAdded(GameObject* object) {
+    if (object->lifecycleStarted) SyncObject(object, false);
+}
+
+void World::Sync(GameObject* object) { SyncObject(object, true); }
+
+void World::SyncObject(GameObject* object, bool recursive) {
+    if (object->objectRealm == Realm::Template || !object->lifecycleStarted) return;
+    for (std::size_t i = 0; i < object->components.size(); ++i) {
+        Component* component = object->components[i].get();
+        if (!component->awoken && object->activeInHierarchy()) {
+            component->awoken = true;
+            if (auto* behaviour = dynamic_cast<Behaviour*>(component)) {
+                behaviour->updateIndex = static_cast<int>(behaviours.size());
+                behaviours.push_back(behaviour);
+            }
+            Guarded(*component, "Awake", [&] { component->Awake(); });
+        }
+        if (auto* behaviour = dynamic_cast<Behaviour*>(component)) SyncBehaviour(*behaviour);
+    }
+    if (!recursive) return;
+    for (std::size_t i = 0; i < object->children.size(); ++i) SyncObject(object->children[i].get(), true);
+}
+
+void World::SyncBehaviour(Behaviour& behaviour) {
+    GameObject* object = behaviour.gameObject();
+    if (!behaviour.awoken || object->objectRealm == Realm::Template) return;
+    const bool activeObject = object->activeInHierarchy();
+    const bool wanted = activeObject && behaviour.enabledFlag;
+    if (wanted == behaviour.enabledState) return;
+    behaviour.enabledState = wanted;
+    if (wanted) {
+        Guarded(behaviour, "OnEnable", [&] { behaviour.OnEnable(); });
+    } else {
+        Guarded(behaviour, "OnDisable", [&] { behaviour.OnDisable(); });
+        if (!activeObject) routines.StopAll(&behaviour);
+    }
+}
+
+// ---- per-frame passes --------------------------------------------------------------------------
+
+void World::ForEachBehaviour(const std::function<void(Behaviour&)>& fn) {
+    const std::size_t count = behaviours.size();
+    for (std::size_t i = 0; i < count; ++i)
+        if (Behaviour* behaviour = behaviours[i]; behaviour && behaviour->enabledState) fn(*behaviour);
+}
+
+void World::RunStarts() {
+    ForEachBehaviour([](Behaviour& b) {
+        if (b.started) return;
+        b.started = true;
+        Guarded(b, "Start", [&] { b.Start(); });
+    });
+}
+
+void World::RunUpdates() {
+    ForEachBehaviour([](Behaviour& b) {
+        if (b.started) Guarded(b, "Update", [&] { b.Update(); });
+    });
+}
+
+void World::RunFixedUpdates() {
+    ForEachBehaviour([](Behaviour& b) {
+        if (b.started) Guarded(b, "FixedUpdate", [&] { b.FixedUpdate(); });
+    });
+}
+
+void World::RunLateUpdates() {
+    ForEachBehaviour([](Behaviour& b) {
+        if (b.started) Guarded(b, "LateUpdate", [&] { b.LateUpdate(); });
+    });
+}
+
+// ---- finding -----------------------------------------------------------------------------------
+
+GameObject* World::FindBelow(const std::vector<std::unique_ptr<GameObject>>& objects, std::string_view key,
+                             bool byTag) {
+    for (const auto& object : objects) {
+        if (!object->active) continue;
+        if ((byTag ? object->tag : object->name) == key) return object.get();
+        if (GameObject* found = FindBelow(object->children, key, byTag)) return found;
+    }
+    return nullptr;
+}
+
+GameObject* World::Find(std::string_view name) const {
+    GameObject* found = FindBelow(sceneRoots, name, false);
+    return found ? found : FindBelow(persistentRoots, name, false);
+}
+
+GameObject* World::FindWithTag(std::string_view tag) const {
+    GameObject* found = FindBelow(sceneRoots, tag, true);
+    return found ? found : FindBelow(persistentRoots, tag, true);
+}
+
+// ---- destruction -------------------------------------------------------------------------------
+
+void World::ScheduleDestroy(Object* object) {
+    if (object->destroyPending) return;
+    if (dynamic_cast<Transform*>(object)) {
+        Debug::LogError("Destroy: a Transform cannot be destroyed; destroy its game object instead");
+        return;
+    }
+    object->destroyPending = true;
+    pendingDestroy.push_back(object->Handle());
+}
+
+void World::DestroyPending() {
+    while (!pendingDestroy.empty()) {
+        std::vector<std::shared_ptr<ObjectHandle>> batch = std::move(pendingDestroy);
+        pendingDestroy.clear();
+        for (const auto& handle : batch) {
+            Object* object = handle->object;
+            if (!object) continue;  // already gone with its parent
+            if (auto* gameObject = dynamic_cast<GameObject*>(object)) {
+                DestroyNow(gameObject);
+            } else {
+                DestroyComponentNow(static_cast<Component*>(object));
+            }
+        }
+    }
+    if (behavioursFreed) {
+        std::erase(behaviours, nullptr);
+        for (std::size_t i = 0; i < behaviours.size(); ++i) behaviours[i]->updateIndex = static_cast<int>(i);
+        behavioursFreed = false;
+    }
+}
+
+void World::Release(Component& component) {
+    if (auto* behaviour = dynamic_cast<Behaviour*>(&component)) {
+        routines.StopAll(behaviour);
+        if (behaviour->updateIndex >= 0) {
+            behaviours[static_cast<std::size_t>(behaviour->updateIndex)] = nullptr;
+            behaviour->updateIndex = -1;
+            behavioursFreed = true;
+        }
+    }
+    component.MarkDestroyed();
+}
+
+void World::Disable(GameObject* object) {
+    for (auto& component : object->components)
+        if (auto* behaviour = dynamic_cast<Behaviour*>(component.get()); behaviour && behaviour->enabledState) {
+            behaviour->enabledState = false;
+            Guarded(*behaviour, "OnDisable", [&] { behaviour->OnDisable(); });
+        }
+    for (std::size_t i = 0; i < object->children.size(); ++i) Disable(object->children[i].get());
+}
+
+void World::CallOnDestroy(GameObject* object) {
+    for (std::size_t i = 0; i < object->components.size(); ++i) {
+        Component* component = object->components[i].get();
+        if (component->awoken) Guarded(*component, "OnDestroy", [&] { component->OnDestroy(); });
+    }
+    for (std::size_t i = 0; i < object->children.size(); ++i) CallOnDestroy(object->children[i].get());
+}
+
+void World::ReleaseTree(GameObject* object) {
+    for (auto& component : object->components) Release(*component);
+    for (auto& child : object->children) ReleaseTree(child.get());
+    object->MarkDestroyed();
+}
+
+void World::DestroyNow(GameObject* object) {
+    Disable(object);
+    CallOnDestroy(object);
+    ReleaseTree(object);
+    std::unique_ptr<GameObject> owned = Detach(object);
+}
+
+void World::DestroyComponentNow(Component* component) {
+    GameObject* object = component->owner;
+    if (auto* behaviour = dynamic_cast<Behaviour*>(component); behaviour && behaviour->enabledState) {
+        behaviour->enabledState = false;
+        Guarded(*behaviour, "OnDisable", [&] { behaviour->OnDisable(); });
+    }
+    if (component->awoken) Guarded(*component, "OnDestroy", [&] { component->OnDestroy(); });
+    Release(*component);
+    std::erase_if(object->components, [&](const auto& c) { return c.get() == component; });
+}
+
+void World::UnloadScene() {
+    std::vector<GameObject*> roots;
+    for (const auto& root : sceneRoots) roots.push_back(root.get());
+    for (GameObject* root : roots) DestroyNow(root);
+}
+
+void World::Shutdown() {
+    routines.Clear();
+    for (Realm realm : {Realm::Scene, Realm::Persistent, Realm::Template}) {
+        auto& roots = RootsOf(realm);
+        while (!roots.empty()) DestroyNow(roots.back().get());
+    }
+    pendingDestroy.clear();
+    behaviours.clear();
+}
+
+// ---- cloning -----------------------------------------------------------------------------------
+
+std::unique_ptr<GameObject> World::CloneTree(const GameObject& original, CloneContext& context) {
+    auto clone = std::unique_ptr<GameObject>(new GameObject(original.name));
+    clone->tag = original.tag;
+    clone->active = original.active;
+    context.MapObject(original, *clone);
+    Transform* cloneTransform = clone->transform();
+    const Transform* originalTransform = original.transform();
+    cloneTransform->SetLocalPosition(originalTransform->localPosition());
+    cloneTransform->SetLocalRotation(originalTransform->localRotation());
+    cloneTransform->SetLocalScale(originalTransform->localScale());
+    context.MapObject(*originalTransform, *cloneTransform);
+    for (std::size_t i = 1; i < original.components.size(); ++i) {
+        const Component& component = *original.components[i];
+        std::unique_ptr<Component> copy = component.cloneFn(component);
+        copy->owner = clone.get();
+        copy->cloneFn = component.cloneFn;
+        context.MapObject(component, *copy);
+        clone->components.push_back(std::move(copy));
+    }
+    for (const auto& child : original.children) {
+        std::unique_ptr<GameObject> childClone = CloneTree(*child, context);
+        childClone->parentObject = clone.get();
+        clone->children.push_back(std::move(childClone));
+    }
+    return clone;
+}
+
+void World::RecordBuilt(GameObject* object) {
+    buildScopes.back().push_back(object);
+    for (auto& child : object->children) RecordBuilt(child.get());
+}
+
+GameObject* World::Clone(const GameObject* original, Transform* parent, bool worldPositionStays) {
+    if (!original) {
+        Debug::LogError("Instantiate: the object to clone is null");
+        return nullptr;
+    }
+    BeginBuild();
+    std::unique_ptr<GameObject> clone;
+    {
+        CloneContext context;
+        clone = CloneTree(*original, context);
+        context.RemapReferences();
+    }
+    GameObject* raw = clone.get();
+    RecordBuilt(raw);
+    if (parent) {
+        GameObject* up = parent->gameObject();
+        clone->parentObject = up;
+        clone->SetRealmBelow(up->objectRealm);
+        up->children.push_back(std::move(clone));
+    } else {
+        AdoptRoot(std::move(clone), Realm::Scene);
+    }
+    if (worldPositionStays || !parent) {
+        raw->transform()->SetPosition(original->transform()->position());
+        raw->transform()->SetRotation(original->transform()->rotation());
+    }
+    EndBuild();
+    return raw;
+}
+
+}  // namespace Engine

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+/// The flags of the game executable.
+struct LaunchOptions {
+    bool headless = false;
+    /// Quit after this many frames; unset: run until the window closes.
+    std::optional<int> frames;
+    std::uint32_t seed = 1;
+    int screenWidth = 1080;
+    int screenHeight = 1920;
+
+    /// Parses argv; on a bad flag returns nullopt and sets `error` to a line naming it.
+    static std::optional<LaunchOptions> Parse(const std::vector<std::string>& args, std::string& error);
+    static const char* Usage();
+};
+
+}  // namespace Engine

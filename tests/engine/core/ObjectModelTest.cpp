@@ -1,0 +1,243 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
+#include "engine/core/LogCapture.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Runtime.h"
+
+using namespace Engine;
+
+namespace {
+
+/// Records its lifecycle calls into a shared journal.
+class Probe : public Behaviour {
+public:
+    std::vector<std::string>* journal = nullptr;
+    std::string label;
+    void Awake() override { Note("Awake"); }
+    void OnEnable() override { Note("OnEnable"); }
+    void Start() override { Note("Start"); }
+    void OnDisable() override { Note("OnDisable"); }
+    void OnDestroy() override { Note("OnDestroy"); }
+
+private:
+    void Note(const char* step) {
+        if (journal) journal->push_back(label + ":" + step);
+    }
+};
+
+/// Holds references, some into its own tree and some outside it.
+class Holder : public Behaviour {
+public:
+    Ref<GameObject> child;
+    Ref<Probe> probe;
+    Ref<GameObject> outside;
+    std::vector<Ref<Transform>> list;
+};
+
+struct Marker : Component {
+    int value = 0;
+};
+
+TEST(Ref, ReadsAliveWhileDestroyIsPendingAndNullAfterTheFrame) {
+    Runtime runtime;
+    GameObject* parent = GameObject::Create("parent");
+    GameObject* child = GameObject::Create("child", parent->transform());
+    Ref<GameObject> ref = child;
+
+    Object::Destroy(child);
+    EXPECT_EQ(ref.get(), child);
+    EXPECT_EQ(parent->transform()->childCount(), 1) << "still a child until the end of the frame";
+    runtime.Step();
+    EXPECT_EQ(ref.get(), nullptr);
+    EXPECT_EQ(parent->transform()->childCount(), 0);
+    EXPECT_THROW((void)ref->name, MissingReferenceError);
+}
+
+TEST(GameObject, DestroyTakesEverythingBelowWithDisableThenDestroy) {
+    std::vector<std::string> journal;  // outlives the runtime, whose shutdown still reports
+    Runtime runtime;
+    GameObject* root = GameObject::Create("root");
+    GameObject* leaf = GameObject::Create("leaf", root->transform());
+    auto* probe = leaf->AddComponent<Probe>();
+    probe->journal = &journal;
+    probe->label = "leaf";
+    Ref<Probe> ref = probe;
+    journal.clear();
+
+    Object::Destroy(root);
+    runtime.Step();
+    EXPECT_EQ(ref.get(), nullptr);
+    EXPECT_EQ(journal, (std::vector<std::string>{"leaf:Start", "leaf:OnDisable", "leaf:OnDestroy"}));
+}
+
+TEST(GameObject, GetComponentsInChildrenSkipsInactiveBranchesInHierarchyOrder) {
+    Runtime runtime;
+    GameObject* a = GameObject::Create("a");
+    GameObject* b = GameObject::Create("b", a->transform());
+    GameObject* c = GameObject::Create("c", b->transform());
+    GameObject* hidden = GameObject::Create("hidden", a->transform());
+    GameObject* below = GameObject::Create("below", hidden->transform());
+    GameObject* d = GameObject::Create("d", a->transform());
+    for (GameObject* o : {a, b, c, hidden, below, d}) o->AddComponent<Marker>()->value = o->name[0];
+    hidden->SetActive(false);
+
+    std::string order;
+    for (Marker* m : a->GetComponentsInChildren<Marker>()) order += static_cast<char>(m->value);
+    EXPECT_EQ(order, "abcd");
+
+    order.clear();
+    for (Marker* m : a->GetComponentsInChildren<Marker>(true)) order += static_cast<char>(m->value);
+    EXPECT_EQ(order, "abchbd");
+    EXPECT_EQ(hidden->GetComponentInChildren<Marker>(), nullptr);
+    EXPECT_EQ(a->GetComponentInChildren<Marker>()->value, 'a');
+}
+
+TEST(GameObject, FindSeesOnlyActiveObjects) {
+    Runtime runtime;
+    GameObject* canvas = GameObject::Create("Canvas");
+    GameObject* hud = GameObject::Create("GameUI", canvas->transform());
+    EXPECT_EQ(GameObject::Find("GameUI"), hud);
+    EXPECT_EQ(canvas->transform()->Find("GameUI"), hud->transform());
+    canvas->SetActive(false);
+    EXPECT_EQ(GameObject::Find("GameUI"), nullptr);
+    EXPECT_EQ(canvas->transform()->Find("GameUI"), hud->transform()) << "a child lookup sees inactive children";
+    GameObject* templ = GameObject::CreateTemplate("Template");
+    (void)templ;
+    EXPECT_EQ(GameObject::Find("Template"), nullptr) << "templates are outside every scene";
+}
+
+TEST(Lifecycle, AwakeOnFirstActivationAndEnableDisableOnToggles) {
+    std::vector<std::string> journal;  // outlives the runtime, whose shutdown still reports
+    Runtime runtime;
+    GameObject* object = GameObject::Create("o");
+    object->SetActive(false);
+    auto* probe = object->AddComponent<Probe>();
+    probe->journal = &journal;
+    probe->label = "p";
+    EXPECT_TRUE(journal.empty()) << "an inactive object is not awoken";
+
+    object->SetActive(true);
+    runtime.Step();
+    object->SetActive(false);
+    probe->SetEnabled(false);
+    object->SetActive(true);
+    probe->SetEnabled(true);
+    EXPECT_EQ(journal, (std::vector<std::string>{"p:Awake", "p:OnEnable", "p:Start", "p:OnDisable", "p:OnEnable"}));
+}
+
+TEST(Instantiate, RemapsReferencesInsideTheCloneAndKeepsThoseOutside) {
+    Runtime runtime;
+    GameObject* outside = GameObject::Create("outside");
+    GameObject* templ = GameObject::CreateTemplate("Card");
+    GameObject* child = GameObject::Create("Icon", templ->transform());
+    auto* probe = child->AddComponent<Probe>();
+    auto* holder = templ->AddComponent<Holder>();
+    holder->child = child;
+    holder->probe = probe;
+    holder->outside = outside;
+    holder->list = {child->transform(), outside->transform()};
+
+    GameObject* parent = GameObject::Create("parent");
+    auto* clone = Object::Instantiate(holder, parent->transform());
+    ASSERT_NE(clone, nullptr);
+    ASSERT_NE(clone, holder);
+    GameObject* cloneChild = clone->transform()->Find("Icon")->gameObject();
+    EXPECT_EQ(clone->child.get(), cloneChild);
+    EXPECT_EQ(clone->probe.get(), cloneChild->GetComponent<Probe>());
+    EXPECT_EQ(clone->outside.get(), outside);
+    EXPECT_EQ(clone->list[0].get(), cloneChild->transform());
+    EXPECT_EQ(clone->list[1].get(), outside->transform());
+    EXPECT_EQ(clone->transform()->parent(), parent->transform());
+    EXPECT_EQ(holder->child.get(), child) << "the template keeps its own references";
+}
+
+TEST(Instantiate, AwakeRunsDuringTheCallAfterTheWholeTreeExists) {
+    std::vector<std::string> journal;  // outlives the runtime, whose shutdown still reports
+    Runtime runtime;
+    GameObject* templ = GameObject::CreateTemplate("T");
+    GameObject* hidden = GameObject::Create("hidden", templ->transform());
+    hidden->SetActive(false);
+    for (GameObject* o : {templ, hidden}) {
+        auto* p = o->AddComponent<Probe>();
+        p->journal = &journal;
+        p->label = o->name;
+    }
+    EXPECT_TRUE(journal.empty()) << "templates are never awoken";
+
+    GameObject* clone = Object::Instantiate(templ);
+    EXPECT_EQ(journal, (std::vector<std::string>{"T:Awake", "T:OnEnable"}));
+    clone->transform()->Find("hidden")->gameObject()->SetActive(true);
+    EXPECT_EQ(journal.back(), "hidden:OnEnable");
+    runtime.Step();
+    EXPECT_EQ(journal.size(), 6u);  // both started
+}
+
+TEST(Instantiate, RuntimeStateIsNotCopied) {
+    Runtime runtime;
+    struct WithEvent : Behaviour {
+        Event<> clicked;
+        int fired = 0;
+    };
+    GameObject* live = GameObject::Create("live");
+    auto* source = live->AddComponent<WithEvent>();
+    source->clicked.AddListener([source] { ++source->fired; });
+    auto* copy = Object::Instantiate(source);
+    copy->clicked.Invoke();
+    EXPECT_EQ(source->fired, 0);
+    EXPECT_EQ(copy->clicked.Count(), 0u);
+}
+
+TEST(Transform, SetParentKeepsWorldPositionWhenAsked) {
+    Runtime runtime;
+    GameObject* a = GameObject::Create("a");
+    a->transform()->SetPosition({2, 3, 0});
+    a->transform()->SetLocalScale({2, 2, 1});
+    GameObject* b = GameObject::Create("b");
+    b->transform()->SetPosition({5, 5, 0});
+
+    b->transform()->SetParent(a->transform(), true);
+    EXPECT_NEAR(b->transform()->position().x, 5.0f, 1e-5f);
+    EXPECT_NEAR(b->transform()->localPosition().x, 1.5f, 1e-5f);
+
+    b->transform()->SetParent(nullptr, false);
+    EXPECT_NEAR(b->transform()->position().x, 1.5f, 1e-5f);
+}
+
+TEST(Transform, EulerHelpersRoundTripInDegrees) {
+    Runtime runtime;
+    GameObject* a = GameObject::Create("a");
+    a->transform()->SetLocalEulerAngles({0, 0, 90});
+    EXPECT_NEAR(a->transform()->localEulerAngles().z, 90.0f, 1e-3f);
+    a->transform()->SetLocalEulerAngles({0, 0, -30});
+    EXPECT_NEAR(a->transform()->localEulerAngles().z, 330.0f, 1e-3f);
+    GameObject* child = GameObject::Create("c", a->transform());
+    child->transform()->SetLocalPosition({1, 0, 0});
+    const glm::vec3 world = child->transform()->position();
+    EXPECT_NEAR(world.x, std::cos(glm::radians(-30.0f)), 1e-5f);
+    EXPECT_NEAR(world.y, std::sin(glm::radians(-30.0f)), 1e-5f);
+}
+
+TEST(Lifecycle, AnExceptionInUpdateIsLoggedAndTheFrameGoesOn) {
+    Runtime runtime;
+    struct Thrower : Behaviour {
+        void Update() override { throw std::runtime_error("boom"); }
+    };
+    struct Counter : Behaviour {
+        int updates = 0;
+        void Update() override { ++updates; }
+    };
+    GameObject::Create("t")->AddComponent<Thrower>();
+    auto* counter = GameObject::Create("c")->AddComponent<Counter>();
+    LogCapture log;
+    runtime.StepFrames(2);
+    EXPECT_EQ(counter->updates, 2);
+    ASSERT_EQ(log.Errors().size(), 2u);
+    EXPECT_EQ(log.Errors()[0], "Update of t failed: boom");
+}
+
+}  // namespace
