@@ -35,6 +35,9 @@ public:
     virtual void Awake() {}
     /// Last call before the component is freed.
     virtual void OnDestroy() {}
+    /// After the component's data has been loaded (its scene was built or its object cloned, and
+    /// the clone's references remapped), before any Awake of that build.
+    virtual void OnAfterDeserialize() {}
 
 protected:
     Component() = default;

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/core/MainThreadQueue.h"
+#include "engine/core/PerRuntime.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -19,6 +20,7 @@ constexpr double kStepMargin = 1e-7;
 Runtime::Runtime(RuntimeOptions runtimeOptions) : options(runtimeOptions) {
     if (current) throw std::logic_error("only one Runtime may run at a time");
     current = this;
+    ++RuntimeGeneration::generation;
     Time::delta = Time::unscaledDelta = 0.0f;
     Time::scaledTime = Time::realTime = 0.0;
     Time::scale = 1.0f;

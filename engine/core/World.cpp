@@ -85,6 +85,9 @@ void World::BeginBuild() { buildScopes.emplace_back(); }
 void World::EndBuild() {
     std::vector<GameObject*> built = std::move(buildScopes.back());
     buildScopes.pop_back();
+    for (GameObject* object : built)
+        for (auto& component : object->components)
+            Guarded(*component, "OnAfterDeserialize", [&] { component->OnAfterDeserialize(); });
     for (GameObject* object : built) object->lifecycleStarted = true;
     for (GameObject* object : built) SyncObject(object, false);
 }

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "game/Configs/BasicConfig.h"
+#include "game/Configs/FollowerConfigs.h"
+#include "game/Configs/PlayerConfigs.h"
+#include "game/Configs/StageConfigs.h"
+
+namespace Content {
+
+/// The four configuration tables as loaded from content.
+struct ConfigTables {
+    std::shared_ptr<Configs::FollowerConfigs> followerConfigs;
+    std::shared_ptr<Configs::StageConfigs> stageConfigs;
+    std::shared_ptr<Configs::PlayerConfigs> playerConfigs;
+    std::shared_ptr<Configs::BasicConfig> basicConfigs;
+};
+
+/// Loads and checks the tables FollowerConfigs.json, StageConfigs.json, PlayerConfigs.json and
+/// BasicConfig.json of a folder. Throws ConfigError with one line naming the file, the row and the field.
+class ConfigLoader {
+public:
+    /// Turns a follower row's "icon" name into its sprite (nullptr when the name is unknown).
+    using IconLookup = std::function<std::shared_ptr<Engine::Sprite>(const std::string&)>;
+
+    static ConfigTables Load(const std::filesystem::path& folder, const IconLookup& icons);
+    /// The folder of the tables shipped with the game (LUMEKO_CONFIG_DIR overrides it).
+    static std::filesystem::path DefaultFolder();
+};
+
+}  // namespace Content

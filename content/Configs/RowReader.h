@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace Content {
+
+/// Reads the typed fields of one JSON row; every fault throws a ConfigError that names the file,
+/// the row (1-based) and the field.
+class RowReader {
+public:
+    RowReader(const nlohmann::json& row, std::string file, int rowNumber, std::string prefix = {});
+
+    [[nodiscard]] int Int(const char* field) const;
+    [[nodiscard]] float Float(const char* field) const;
+    [[nodiscard]] bool Bool(const char* field) const;
+    [[nodiscard]] std::string String(const char* field) const;
+    /// A reader for a nested object field (its fields are named "field.inner").
+    [[nodiscard]] RowReader Object(const char* field) const;
+    /// Throws the error for `field` with the given complaint.
+    [[noreturn]] void Fail(const std::string& field, const std::string& complaint) const;
+
+private:
+    const nlohmann::json& Field(const char* field, bool (nlohmann::json::*isType)() const noexcept,
+                                const char* expected) const;
+    const nlohmann::json& row;
+    std::string file;
+    int rowNumber;
+    std::string prefix;
+};
+
+}  // namespace Content

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/Behaviour.h"
+#include "game/Configs/BasicConfig.h"
+#include "game/Configs/FollowerConfigs.h"
+#include "game/Configs/PlayerConfigs.h"
+#include "game/Configs/StageConfigs.h"
+
+namespace Components::Manager {
+
+/// Holds the four configuration tables for the whole process; read-only at run time.
+class ConfigManager : public Engine::Behaviour {
+public:
+    std::shared_ptr<const Configs::FollowerConfigs> followerConfigs;
+    std::shared_ptr<const Configs::StageConfigs> stageConfigs;
+    std::shared_ptr<const Configs::PlayerConfigs> playerConfigs;
+    std::shared_ptr<const Configs::BasicConfig> basicConfigs;
+};
+
+}  // namespace Components::Manager

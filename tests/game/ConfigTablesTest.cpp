@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+
+#include "content/Configs/ConfigError.h"
+#include "content/Configs/ConfigLoader.h"
+
+using Content::ConfigError;
+using Content::ConfigLoader;
+
+namespace {
+
+/// A temporary copy of the shipped tables that a test may break.
+struct TableFolder {
+    std::filesystem::path path;
+    TableFolder() {
+        path = std::filesystem::temp_directory_path() /
+               ("lumeko-config-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(path);
+        std::filesystem::copy(ConfigLoader::DefaultFolder(), path);
+    }
+    ~TableFolder() { std::filesystem::remove_all(path); }
+    void Write(const std::string& file, const std::string& text) const { std::ofstream(path / file) << text; }
+};
+
+std::string LoadError(const std::filesystem::path& folder) {
+    try {
+        ConfigLoader::Load(folder, nullptr);
+    } catch (const ConfigError& error) {
+        return error.what();
+    }
+    return "";
+}
+
+TEST(ConfigTables, LookupsReturnTheFirstMatchingRowOrNothing) {
+    Configs::FollowerConfigs followers;
+    followers.configs = {{.id = "a", .name = "first"}, {.id = "b"}, {.id = "a", .name = "second"}};
+    EXPECT_EQ(followers.Get("a")->name, "first");
+    EXPECT_EQ(followers.Get("A"), nullptr) << "ids compare exactly";
+    EXPECT_EQ(followers.Get("missing"), nullptr);
+    EXPECT_EQ(Configs::FollowerConfigs{}.Get("a"), nullptr);
+
+    Configs::PlayerConfigs players;
+    players.configs = {{.level = 2, .attackConfig = {.attack = 1}}, {.level = 2, .attackConfig = {.attack = 9}}};
+    EXPECT_EQ(players.Get(2)->attackConfig.attack, 1);
+    EXPECT_EQ(players.Get(1), nullptr);
+}
+
+TEST(ConfigTables, ShippedTablesMeetTheContentRules) {
+    const Content::ConfigTables tables = ConfigLoader::Load(ConfigLoader::DefaultFolder(), nullptr);
+    const auto& followers = *tables.followerConfigs;
+    EXPECT_GE(followers.configs.size(), 8u);
+    EXPECT_NE(followers.Get("db8b98352ed8454d829da116bd24ba2e"), nullptr) << "the starting kind";
+    EXPECT_NE(followers.Get("efc2afe922b541da8d1635613157adc1"), nullptr) << "the minion kind";
+    const std::regex hexId("[0-9a-f]{32}");
+    std::set<std::string> ids;
+    for (const auto& row : followers.configs) {
+        EXPECT_TRUE(std::regex_match(row.id, hexId)) << row.id;
+        EXPECT_TRUE(ids.insert(row.id).second) << "duplicate id " << row.id;
+        EXPECT_GT(row.health, 0) << row.id;
+        EXPECT_GT(row.attackSpeed, 0.0f) << row.id;
+        EXPECT_GT(static_cast<unsigned char>(row.name[0]), 0x7f) << "a Chinese display name: " << row.id;
+    }
+    // Every stage and leg must leave the enemy a kind to draw: weight below 10 * part + leg.
+    for (const auto& stage : tables.stageConfigs->configs) {
+        EXPECT_GE(stage.roadCount, 1);
+        for (int leg = 1; leg <= stage.fightCount; ++leg) {
+            bool any = false;
+            for (const auto& row : followers.configs) any = any || stage.part * 10 + leg - row.weight > 0;
+            EXPECT_TRUE(any) << "part " << stage.part << " leg " << leg;
+        }
+    }
+    bool stageOne = false;
+    for (const auto& stage : tables.stageConfigs->configs) stageOne = stageOne || stage.part == 1;
+    EXPECT_TRUE(stageOne);
+    const auto& players = *tables.playerConfigs;
+    for (int level = 1; level <= 11; ++level) {
+        const Configs::PlayerConfig* row = players.Get(level);
+        ASSERT_NE(row, nullptr) << "level " << level;
+        if (level == 1) continue;
+        const Configs::PlayerConfig* below = players.Get(level - 1);
+        EXPECT_GT(row->attackConfig.attack, below->attackConfig.attack);
+        EXPECT_GT(row->healthConfig.health, below->healthConfig.health);
+        EXPECT_GT(row->skillConfig.damageMultiplier, below->skillConfig.damageMultiplier);
+    }
+    EXPECT_GT(tables.basicConfigs->carSpeed, 0.0f);
+}
+
+TEST(ConfigTables, ABrokenFileNamesTheFileTheRowAndTheField) {
+    struct Case {
+        const char* file;
+        std::string text;
+        std::string expected;  // a regex over the error line
+    };
+    const std::vector<Case> cases = {
+        {"StageConfigs.json", "", "StageConfigs\\.json: not valid JSON"},
+        {"StageConfigs.json", "{\"configs\": 3}", "StageConfigs\\.json: expected an object whose field 'configs'"},
+        {"StageConfigs.json", R"({"configs":[{"part":1,"roadCount":2,"fightCount":2},{"part":2,"fightCount":1}]})",
+         "StageConfigs\\.json: row 2: field 'roadCount': missing"},
+        {"StageConfigs.json", R"({"configs":[{"part":"one","roadCount":2,"fightCount":2}]})",
+         "StageConfigs\\.json: row 1: field 'part': expected a whole number, found text"},
+        {"StageConfigs.json", R"({"configs":[{"part":1.5,"roadCount":2,"fightCount":2}]})",
+         "row 1: field 'part': expected a whole number, found a number with a fraction"},
+        {"PlayerConfigs.json",
+         R"({"configs":[{"level":1,"attackConfig":{"attack":1,"attackSpeed":1,"critical":0,"coins":1},
+             "healthConfig":{"health":1,"dodge":"x","coins":1},"skillConfig":{}}]})",
+         "PlayerConfigs\\.json: row 1: field 'healthConfig\\.dodge': expected a number, found text"},
+        {"BasicConfig.json", "{\"carSpeed\": true}", "BasicConfig\\.json: field 'carSpeed': expected a number"},
+        {"FollowerConfigs.json", R"({"configs":[[]]})", "FollowerConfigs\\.json: row 1: expected an object"},
+    };
+    for (const Case& c : cases) {
+        TableFolder folder;
+        folder.Write(c.file, c.text);
+        const std::string error = LoadError(folder.path);
+        EXPECT_TRUE(std::regex_search(error, std::regex(c.expected))) << "got: " << error;
+    }
+    TableFolder folder;
+    std::filesystem::remove(folder.path / "BasicConfig.json");
+    EXPECT_TRUE(std::regex_search(LoadError(folder.path), std::regex("BasicConfig\\.json: cannot open the file")));
+}
+
+}  // namespace
