@@ -6,7 +6,8 @@ class Runtime;
 
 namespace Content {
 
-/// Everything the game brings to the engine: its scenes by build index and its modules.
+/// Everything the game brings to the engine: its configuration, templates and scenes by build index.
+/// A broken configuration file throws a ConfigError naming the file, the row and the field.
 class GameContent {
 public:
     static void Install(Engine::Runtime& runtime);

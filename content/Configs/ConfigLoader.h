@@ -25,7 +25,7 @@ struct ConfigTables {
 class ConfigLoader {
 public:
     /// Turns a follower row's "icon" name into its sprite (nullptr when the name is unknown).
-    using IconLookup = std::function<std::shared_ptr<Engine::Sprite>(const std::string&)>;
+    using IconLookup = std::function<std::shared_ptr<const Engine::Sprite>(const std::string&)>;
 
     static ConfigTables Load(const std::filesystem::path& folder, const IconLookup& icons);
     /// The folder of the tables shipped with the game (LUMEKO_CONFIG_DIR overrides it).

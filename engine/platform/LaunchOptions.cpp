@@ -15,7 +15,7 @@ bool ParseNumber(const std::string& text, T& out) {
 }  // namespace
 
 const char* LaunchOptions::Usage() {
-    return "usage: lumeko [--headless] [--frames N] [--seed N] [--screen WxH]";
+    return "usage: lumeko [--headless] [--frames N] [--seed N] [--screen WxH] [--screenshot FILE.png]";
 }
 
 std::optional<LaunchOptions> LaunchOptions::Parse(const std::vector<std::string>& args, std::string& error) {
@@ -58,10 +58,21 @@ std::optional<LaunchOptions> LaunchOptions::Parse(const std::vector<std::string>
             }
             options.screenWidth = w;
             options.screenHeight = h;
+        } else if (flag == "--screenshot") {
+            if (!value(text)) return std::nullopt;
+            if (text.empty()) {
+                error = "--screenshot needs a file name";
+                return std::nullopt;
+            }
+            options.screenshotPath = text;
         } else {
             error = "unknown flag '" + flag + "'";
             return std::nullopt;
         }
+    }
+    if (options.screenshotPath && !options.frames) {
+        error = "--screenshot needs --frames N: the picture is of the last frame";
+        return std::nullopt;
     }
     return options;
 }

@@ -15,6 +15,8 @@ struct LaunchOptions {
     std::uint32_t seed = 1;
     int screenWidth = 1080;
     int screenHeight = 1920;
+    /// Write the last frame as a PNG to this file (needs `frames`); unset: no picture.
+    std::optional<std::string> screenshotPath;
 
     /// Parses argv; on a bad flag returns nullopt and sets `error` to a line naming it.
     static std::optional<LaunchOptions> Parse(const std::vector<std::string>& args, std::string& error);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <memory>
 #include <string>
 #include <thread>
 
@@ -11,11 +12,17 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
 #include "engine/platform/Application.h"
+#include "engine/render/NullBackend.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SdlBackend.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Input.h"
 
 namespace Engine {
 namespace {
 
-/// The desktop window: the logical portrait screen, scaled down to fit the display.
+/// The desktop window: the logical portrait screen, scaled down to fit the display. It turns
+/// mouse and touch events into pointer reports in logical screen pixels.
 class Window {
 public:
     bool Open(int width, int height) {
@@ -23,6 +30,8 @@ public:
             Debug::LogError(std::string("Cannot open a window (") + SDL_GetError() + "); run with --headless");
             return false;
         }
+        logicalWidth = width;
+        logicalHeight = height;
         SDL_Rect usable{0, 0, width, height};
         SDL_GetDisplayUsableBounds(0, &usable);
         const float fit = std::min({1.0f, usable.w * 0.95f / width, usable.h * 0.95f / height});
@@ -35,17 +44,73 @@ public:
         if (window) SDL_DestroyWindow(window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
-    /// Returns false once the user closes the window.
+    [[nodiscard]] SDL_Window* handle() const noexcept { return window; }
+
+    /// Hands pointer events to Input; returns false once the user closes the window.
     bool PumpEvents() {
         SDL_Event event;
-        while (SDL_PollEvent(&event))
-            if (event.type == SDL_QUIT) return false;
+        while (SDL_PollEvent(&event)) {
+            switch (event.type) {
+                case SDL_QUIT:
+                    return false;
+                case SDL_MOUSEBUTTONDOWN:
+                case SDL_MOUSEBUTTONUP:
+                    // Touches arrive as finger events; SDL's mouse copies of them are skipped.
+                    if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT)
+                        ReportWindowPoint(event.button.x, event.button.y, event.type == SDL_MOUSEBUTTONDOWN);
+                    break;
+                case SDL_MOUSEMOTION:
+                    if (event.motion.which != SDL_TOUCH_MOUSEID)
+                        ReportWindowPoint(event.motion.x, event.motion.y, (event.motion.state & SDL_BUTTON_LMASK) != 0);
+                    break;
+                case SDL_FINGERDOWN:
+                case SDL_FINGERMOTION:
+                case SDL_FINGERUP:
+                    ReportFinger(event.tfinger, event.type);
+                    break;
+                default:
+                    break;
+            }
+        }
         return true;
     }
 
 private:
+    /// Window points (origin top-left) to logical screen pixels (origin bottom-left).
+    void ReportWindowPoint(int x, int y, bool down) const {
+        int w = 1, h = 1;
+        SDL_GetWindowSize(window, &w, &h);
+        ReportUnitPoint(static_cast<float>(x) / static_cast<float>(std::max(1, w)),
+                        static_cast<float>(y) / static_cast<float>(std::max(1, h)), down);
+    }
+    void ReportUnitPoint(float x, float y, bool down) const {
+        Input::SetPointer(x * static_cast<float>(logicalWidth), (1.0f - y) * static_cast<float>(logicalHeight), down);
+    }
+    /// The first finger down is the pointer until it lifts; other fingers are ignored.
+    void ReportFinger(const SDL_TouchFingerEvent& finger, Uint32 type) {
+        if (type == SDL_FINGERDOWN && !fingerDown) {
+            fingerDown = true;
+            fingerId = finger.fingerId;
+        }
+        if (!fingerDown || finger.fingerId != fingerId) return;
+        if (type == SDL_FINGERUP) fingerDown = false;
+        ReportUnitPoint(finger.x, finger.y, type != SDL_FINGERUP);
+    }
+
     SDL_Window* window = nullptr;
+    int logicalWidth = 1080;
+    int logicalHeight = 1920;
+    bool fingerDown = false;
+    SDL_FingerID fingerId = 0;
 };
+
+/// A window draws into the window; a headless run draws offscreen only when a picture is asked
+/// for, since a run that keeps no picture need not pay for drawing.
+std::unique_ptr<RenderBackend> MakeBackend(const LaunchOptions& options, const Window* window) {
+    if (window) return SdlBackend::CreateForWindow(window->handle(), options.screenWidth, options.screenHeight);
+    if (options.screenshotPath) return SdlBackend::CreateSoftware(options.screenWidth, options.screenHeight);
+    return std::make_unique<NullBackend>();
+}
 
 }  // namespace
 
@@ -54,12 +119,17 @@ int RunLoop::Run(const LaunchOptions& options, const Setup& setup) {
     Application::quitRequested = false;
     Screen::SetResolution(options.screenWidth, options.screenHeight);
 
-    Runtime runtime(RuntimeOptions{options.seed, 1.0 / 60.0});
+    // The window outlives the runtime, whose renderer draws into it.
     std::unique_ptr<Window> window;
     if (!options.headless) {
         window = std::make_unique<Window>();
         if (!window->Open(options.screenWidth, options.screenHeight)) return 1;
     }
+    Runtime runtime(RuntimeOptions{options.seed, 1.0 / 60.0});
+    std::unique_ptr<RenderBackend> backend = MakeBackend(options, window.get());
+    if (!backend) return 1;
+    runtime.AddModule<EventSystem>();
+    Renderer& renderer = runtime.AddModule<Renderer>(std::move(backend));
     setup(runtime);
     if (!SceneManager::HasScene(0)) {
         Debug::LogError("No scene with build index 0 is registered");
@@ -71,6 +141,8 @@ int RunLoop::Run(const LaunchOptions& options, const Setup& setup) {
     auto last = Clock::now();
     for (int frame = 0; !options.frames || frame < *options.frames; ++frame) {
         if (window && !window->PumpEvents()) break;
+        if (options.screenshotPath && options.frames && frame + 1 == *options.frames)
+            renderer.RequestScreenshot(*options.screenshotPath);
         if (options.headless) {
             runtime.Step();
         } else {
@@ -84,7 +156,11 @@ int RunLoop::Run(const LaunchOptions& options, const Setup& setup) {
         }
         if (Application::IsQuitRequested()) break;
     }
-    return 0;
+    if (options.screenshotPath && !renderer.screenshotSaved()) {
+        Debug::LogError("No screenshot written to '" + *options.screenshotPath + "': the run ended before its last frame");
+        return 1;
+    }
+    return options.screenshotPath && !*renderer.screenshotSaved() ? 1 : 0;
 }
 
 }  // namespace Engine

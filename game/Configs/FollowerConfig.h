@@ -27,7 +27,7 @@ struct FollowerConfig {
     float speed = 0.0f;
     float dodge = 0.0f;  ///< fraction of 1
     bool isFlyer = false;
-    std::shared_ptr<Engine::Sprite> icon;
+    std::shared_ptr<const Engine::Sprite> icon;
     Engine::Ref<Engine::GameObject> prefab;
     int weight = 0;
     int coinDrop = 0;

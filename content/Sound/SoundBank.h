@@ -1,0 +1,18 @@
+#pragma once
+
+#include <vector>
+
+#include "game/Components/Manager/MusicType.h"
+#include "game/Components/Manager/SoundType.h"
+
+namespace Content::Sound {
+
+/// The game's music and sound effects, composed in code (mono float samples at Synth::SampleRate).
+class SoundBank {
+public:
+    /// A track that loops cleanly: its length is a whole number of bars.
+    static std::vector<float> Music(Components::Manager::MusicType type);
+    static std::vector<float> Effect(Components::Manager::SoundType type);
+};
+
+}  // namespace Content::Sound

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+
+namespace Content {
+
+/// The templates built once at start-up into the template registry, for the scenes to wire up.
+struct Templates {
+    Engine::Ref<Engine::GameObject> toast;
+    Engine::Ref<Engine::GameObject> loginPage;
+    Engine::Ref<Engine::GameObject> mainPage;
+
+    /// Builds every template.
+    static Templates Build();
+};
+
+}  // namespace Content

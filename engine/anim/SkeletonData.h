@@ -1,0 +1,67 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/anim/Animation.h"
+#include "engine/anim/BoneData.h"
+#include "engine/anim/Skin.h"
+#include "engine/anim/SlotData.h"
+
+namespace Engine {
+
+class Sprite;
+
+/// Finds the sprite an attachment names (content draws its sprites in code and registers them).
+using SpriteLookup = std::function<std::shared_ptr<const Sprite>(const std::string&)>;
+
+/// The loaded, immutable description of a skeleton (format: engine/anim/SkeletonFormat.md),
+/// shared by every Skeleton and AnimationState made from it.
+class SkeletonData {
+public:
+    /// Loads a skeleton file. On any error writes one line naming the file and the field and
+    /// returns null. Sprites named by attachments are resolved through `sprites` when given;
+    /// a name it cannot serve is logged and that attachment draws nothing.
+    [[nodiscard]] static std::shared_ptr<const SkeletonData> LoadFile(const std::string& path,
+                                                                      const SpriteLookup& sprites = {});
+    /// Parses skeleton JSON text; `sourceName` stands for the file in error lines and is the
+    /// skeleton's name when the text gives none.
+    [[nodiscard]] static std::shared_ptr<const SkeletonData> FromJson(std::string_view text,
+                                                                      std::string_view sourceName,
+                                                                      const SpriteLookup& sprites = {});
+
+    [[nodiscard]] const std::string& name() const noexcept { return skeletonName; }
+    /// Bones in parent-first order.
+    [[nodiscard]] const std::vector<BoneData>& bones() const noexcept { return boneList; }
+    /// Slots in draw order.
+    [[nodiscard]] const std::vector<SlotData>& slots() const noexcept { return slotList; }
+    /// Skins in stored order; "default" among them when the file has one.
+    [[nodiscard]] const std::vector<Skin>& skins() const noexcept { return skinList; }
+    /// Animations in stored order.
+    [[nodiscard]] const std::vector<Animation>& animations() const noexcept { return animationList; }
+
+    /// The animation of that name, or nullptr (no log: callers decide whether absence is an error).
+    [[nodiscard]] const Animation* FindAnimation(std::string_view name) const noexcept;
+    [[nodiscard]] const BoneData* FindBone(std::string_view name) const noexcept;
+    /// Index of the bone of that name, or -1.
+    [[nodiscard]] int FindBoneIndex(std::string_view name) const noexcept;
+    [[nodiscard]] const SlotData* FindSlot(std::string_view name) const noexcept;
+    /// Index of the slot of that name, or -1.
+    [[nodiscard]] int FindSlotIndex(std::string_view name) const noexcept;
+    [[nodiscard]] const Skin* FindSkin(std::string_view name) const noexcept;
+    /// The skin named "default", or nullptr.
+    [[nodiscard]] const Skin* defaultSkin() const noexcept { return FindSkin("default"); }
+
+private:
+    friend class SkeletonJsonReader;
+    std::string skeletonName;
+    std::vector<BoneData> boneList;
+    std::vector<SlotData> slotList;
+    std::vector<Skin> skinList;
+    std::vector<Animation> animationList;
+};
+
+}  // namespace Engine

@@ -1,0 +1,286 @@
+#include "engine/anim/SkeletonJsonReader.h"
+
+#include <stdexcept>
+
+#include "engine/core/Debug.h"
+
+namespace Engine {
+namespace {
+
+// Carries the field path and the problem from the failing spot up to Read, which logs it once.
+struct ReadError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+std::string Index(const std::string& path, std::size_t i) { return path + "[" + std::to_string(i) + "]"; }
+std::string Field(const std::string& path, const std::string& key) {
+    return path.empty() ? key : path + "." + key;
+}
+
+TimelineType ParseType(const std::string& type, const std::string& path) {
+    if (type == "rotate") return TimelineType::Rotate;
+    if (type == "translate") return TimelineType::Translate;
+    if (type == "scale") return TimelineType::Scale;
+    if (type == "color") return TimelineType::Color;
+    if (type == "event") return TimelineType::Event;
+    throw ReadError(path + ": unknown timeline type '" + type +
+                    "' (rotate, translate, scale, color or event)");
+}
+
+}  // namespace
+
+SkeletonJsonReader::SkeletonJsonReader(std::string sourceName, const SpriteLookup& sprites)
+    : source(std::move(sourceName)), lookup(sprites) {}
+
+std::shared_ptr<const SkeletonData> SkeletonJsonReader::Read(std::string_view text) {
+    const Json root = Json::parse(text, nullptr, false);
+    if (root.is_discarded()) {
+        Debug::LogError("Skeleton file '" + source + "': not valid JSON");
+        return nullptr;
+    }
+    try {
+        if (!root.is_object()) Fail("", "the top level must be an object");
+        auto data = std::make_shared<SkeletonData>();
+        data->skeletonName = Text(root, "name", source, "");
+        ReadBones(root, *data);
+        ReadSlots(root, *data);
+        ReadSkins(root, *data);
+        ReadAnimations(root, *data);
+        return data;
+    } catch (const ReadError& error) {
+        Debug::LogError("Skeleton file '" + source + "': " + error.what());
+        return nullptr;
+    }
+}
+
+void SkeletonJsonReader::ReadBones(const Json& root, SkeletonData& data) const {
+    const Json& bones = Member(root, "bones", "");
+    if (!bones.is_array() || bones.empty()) Fail("bones", "must be a non-empty list");
+    for (std::size_t i = 0; i < bones.size(); ++i) {
+        const std::string path = Index("bones", i);
+        const Json& node = bones[i];
+        if (!node.is_object()) Fail(path, "must be an object");
+        BoneData bone;
+        bone.name = Text(node, "name", "", path);
+        if (bone.name.empty()) Fail(Field(path, "name"), "is required");
+        if (data.FindBoneIndex(bone.name) >= 0)
+            Fail(Field(path, "name"), "repeats the bone '" + bone.name + "'");
+        const std::string parent = Text(node, "parent", "", path);
+        if (!parent.empty()) {
+            bone.parent = data.FindBoneIndex(parent);
+            if (bone.parent < 0)
+                Fail(Field(path, "parent"), "no bone named '" + parent + "' before this one");
+        }
+        bone.x = Number(node, "x", 0.0f, path);
+        bone.y = Number(node, "y", 0.0f, path);
+        bone.rotation = Number(node, "rotation", 0.0f, path);
+        bone.scaleX = Number(node, "scaleX", 1.0f, path);
+        bone.scaleY = Number(node, "scaleY", 1.0f, path);
+        data.boneList.push_back(std::move(bone));
+    }
+}
+
+void SkeletonJsonReader::ReadSlots(const Json& root, SkeletonData& data) const {
+    if (!root.contains("slots")) return;
+    const Json& slots = root["slots"];
+    if (!slots.is_array()) Fail("slots", "must be a list");
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        const std::string path = Index("slots", i);
+        const Json& node = slots[i];
+        if (!node.is_object()) Fail(path, "must be an object");
+        SlotData slot;
+        slot.name = Text(node, "name", "", path);
+        if (slot.name.empty()) Fail(Field(path, "name"), "is required");
+        if (data.FindSlotIndex(slot.name) >= 0)
+            Fail(Field(path, "name"), "repeats the slot '" + slot.name + "'");
+        const std::string bone = Text(node, "bone", "", path);
+        slot.bone = data.FindBoneIndex(bone);
+        if (slot.bone < 0) Fail(Field(path, "bone"), "no bone named '" + bone + "'");
+        slot.color = ReadColor(node, "color", path);
+        slot.attachment = Text(node, "attachment", "", path);
+        data.slotList.push_back(std::move(slot));
+    }
+}
+
+void SkeletonJsonReader::ReadSkins(const Json& root, SkeletonData& data) const {
+    if (!root.contains("skins")) return;
+    const Json& skins = root["skins"];
+    if (!skins.is_object()) Fail("skins", "must be an object of skin name to slots");
+    for (const auto& [skinName, slots] : skins.items()) {
+        const std::string skinPath = Field("skins", skinName);
+        if (!slots.is_object()) Fail(skinPath, "must be an object of slot name to attachments");
+        Skin skin(skinName, data.slotList.size());
+        for (const auto& [slotName, attachments] : slots.items()) {
+            const std::string slotPath = Field(skinPath, slotName);
+            const int slot = data.FindSlotIndex(slotName);
+            if (slot < 0) Fail(slotPath, "no slot named '" + slotName + "'");
+            if (!attachments.is_object())
+                Fail(slotPath, "must be an object of attachment name to attachment");
+            for (const auto& [attachmentName, node] : attachments.items())
+                skin.Set(slot, ReadAttachment(node, attachmentName, Field(slotPath, attachmentName)));
+        }
+        data.skinList.push_back(std::move(skin));
+    }
+}
+
+Attachment SkeletonJsonReader::ReadAttachment(const Json& node, const std::string& name,
+                                              const std::string& path) const {
+    if (!node.is_object()) Fail(path, "must be an object");
+    Attachment attachment;
+    attachment.name = name;
+    attachment.spriteName = Text(node, "sprite", name, path);
+    attachment.x = Number(node, "x", 0.0f, path);
+    attachment.y = Number(node, "y", 0.0f, path);
+    attachment.rotation = Number(node, "rotation", 0.0f, path);
+    attachment.scaleX = Number(node, "scaleX", 1.0f, path);
+    attachment.scaleY = Number(node, "scaleY", 1.0f, path);
+    attachment.width = Number(node, "width", 0.0f, path);
+    attachment.height = Number(node, "height", 0.0f, path);
+    if (lookup) {
+        attachment.sprite = lookup(attachment.spriteName);
+        // A missing picture is a content slip, not a broken file: the attachment draws nothing.
+        if (!attachment.sprite)
+            Debug::LogError("Skeleton file '" + source + "': " + Field(path, "sprite") +
+                            ": no sprite named '" + attachment.spriteName + "'");
+    }
+    return attachment;
+}
+
+void SkeletonJsonReader::ReadAnimations(const Json& root, SkeletonData& data) const {
+    if (!root.contains("animations")) return;
+    const Json& animations = root["animations"];
+    if (!animations.is_object()) Fail("animations", "must be an object of animation name to animation");
+    for (const auto& [name, node] : animations.items()) {
+        const std::string path = Field("animations", name);
+        if (!node.is_object()) Fail(path, "must be an object");
+        std::vector<Timeline> timelines;
+        float lastKey = 0.0f;
+        if (node.contains("timelines")) {
+            const Json& list = node["timelines"];
+            if (!list.is_array()) Fail(Field(path, "timelines"), "must be a list");
+            for (std::size_t i = 0; i < list.size(); ++i) {
+                timelines.push_back(ReadTimeline(list[i], data, Index(Field(path, "timelines"), i)));
+                const Timeline& line = timelines.back();
+                if (!line.keys.empty()) lastKey = std::max(lastKey, line.keys.back().time);
+                if (!line.events.empty()) lastKey = std::max(lastKey, line.events.back().time);
+            }
+        }
+        const float duration = Number(node, "duration", lastKey, path);
+        if (duration < 0.0f) Fail(Field(path, "duration"), "must not be negative");
+        data.animationList.emplace_back(name, duration, std::move(timelines));
+    }
+}
+
+Timeline SkeletonJsonReader::ReadTimeline(const Json& node, const SkeletonData& data,
+                                          const std::string& path) const {
+    if (!node.is_object()) Fail(path, "must be an object");
+    Timeline line;
+    line.type = ParseType(Text(node, "type", "", path), Field(path, "type"));
+    if (line.type == TimelineType::Color) {
+        const std::string slot = Text(node, "slot", "", path);
+        line.target = data.FindSlotIndex(slot);
+        if (line.target < 0) Fail(Field(path, "slot"), "no slot named '" + slot + "'");
+    } else if (line.type != TimelineType::Event) {
+        const std::string bone = Text(node, "bone", "", path);
+        line.target = data.FindBoneIndex(bone);
+        if (line.target < 0) Fail(Field(path, "bone"), "no bone named '" + bone + "'");
+    }
+    const Json& keys = Member(node, "keys", path);
+    if (!keys.is_array()) Fail(Field(path, "keys"), "must be a list");
+    if (line.isEventTimeline())
+        ReadEventKeys(keys, line, Field(path, "keys"));
+    else
+        ReadValueKeys(keys, line, Field(path, "keys"));
+    return line;
+}
+
+void SkeletonJsonReader::ReadValueKeys(const Json& keys, Timeline& line, const std::string& path) const {
+    // Scale keys leave an axis alone (factor 1) when it is not given; the others default to 0.
+    const float axisDefault = line.type == TimelineType::Scale ? 1.0f : 0.0f;
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        const std::string keyPath = Index(path, i);
+        const Json& node = keys[i];
+        if (!node.is_object()) Fail(keyPath, "must be an object");
+        TimelineKey key;
+        key.time = Number(node, "time", 0.0f, keyPath);
+        if (!line.keys.empty() && key.time < line.keys.back().time)
+            Fail(Field(keyPath, "time"), "keys must be in time order");
+        switch (line.type) {
+            case TimelineType::Rotate:
+                key.value.x = Number(node, "angle", 0.0f, keyPath);
+                break;
+            case TimelineType::Color: {
+                const Engine::Color color = ReadColor(node, "color", keyPath);
+                key.value = glm::vec4(color.r, color.g, color.b, color.a);
+                break;
+            }
+            default:
+                key.value.x = Number(node, "x", axisDefault, keyPath);
+                key.value.y = Number(node, "y", axisDefault, keyPath);
+                break;
+        }
+        if (node.contains("stepped")) {
+            if (!node["stepped"].is_boolean()) Fail(Field(keyPath, "stepped"), "must be true or false");
+            key.stepped = node["stepped"].get<bool>();
+        }
+        line.keys.push_back(key);
+    }
+}
+
+void SkeletonJsonReader::ReadEventKeys(const Json& keys, Timeline& line, const std::string& path) const {
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        const std::string keyPath = Index(path, i);
+        const Json& node = keys[i];
+        if (!node.is_object()) Fail(keyPath, "must be an object");
+        AnimationEvent event;
+        event.time = Number(node, "time", 0.0f, keyPath);
+        if (!line.events.empty() && event.time < line.events.back().time)
+            Fail(Field(keyPath, "time"), "keys must be in time order");
+        event.name = Text(node, "name", "", keyPath);
+        if (event.name.empty()) Fail(Field(keyPath, "name"), "is required");
+        event.intValue = static_cast<int>(Number(node, "int", 0.0f, keyPath));
+        event.floatValue = Number(node, "float", 0.0f, keyPath);
+        event.stringValue = Text(node, "string", "", keyPath);
+        line.events.push_back(std::move(event));
+    }
+}
+
+void SkeletonJsonReader::Fail(const std::string& path, const std::string& problem) {
+    throw ReadError(path.empty() ? problem : path + ": " + problem);
+}
+
+const SkeletonJsonReader::Json& SkeletonJsonReader::Member(const Json& node, const char* key,
+                                                           const std::string& path) {
+    if (!node.contains(key)) Fail(Field(path, key), "is required");
+    return node[key];
+}
+
+float SkeletonJsonReader::Number(const Json& node, const char* key, float fallback, const std::string& path) {
+    if (!node.contains(key)) return fallback;
+    const Json& value = node[key];
+    if (!value.is_number()) Fail(Field(path, key), "must be a number");
+    return value.get<float>();
+}
+
+std::string SkeletonJsonReader::Text(const Json& node, const char* key, const std::string& fallback,
+                                     const std::string& path) {
+    if (!node.contains(key)) return fallback;
+    const Json& value = node[key];
+    if (!value.is_string()) Fail(Field(path, key), "must be a string");
+    return value.get<std::string>();
+}
+
+Color SkeletonJsonReader::ReadColor(const Json& node, const char* key, const std::string& path) {
+    if (!node.contains(key)) return Color::white();
+    const Json& value = node[key];
+    if (!value.is_array() || value.size() < 3 || value.size() > 4)
+        Fail(Field(path, key), "must be a list of 3 or 4 numbers (r, g, b[, a]) in 0..1");
+    float channels[4] = {1.0f, 1.0f, 1.0f, 1.0f};
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        if (!value[i].is_number()) Fail(Index(Field(path, key), i), "must be a number");
+        channels[i] = value[i].get<float>();
+    }
+    return {channels[0], channels[1], channels[2], channels[3]};
+}
+
+}  // namespace Engine

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <glm/vec2.hpp>
+
+#include "engine/core/Behaviour.h"
+#include "engine/physics/ColliderShape.h"
+#include "engine/physics/FixtureSpec.h"
+
+class b2Body;
+class b2Fixture;
+
+namespace Engine {
+
+class PhysicsModule;
+class Rigidbody2D;
+class TriggerPairs;
+
+/// Base of the 2D colliders. A collider belongs to the nearest Rigidbody2D on its object or above
+/// it; without one it sits on a static body that follows its object's transform. Its shape is
+/// scaled by the object's lossy scale. A disabled collider, or one on an inactive object, takes
+/// part in nothing.
+///
+/// Triggers (`isTrigger`) push nothing. For each pair of overlapping colliders with at least one
+/// trigger (not both static, not on one body), after each physics step, the active behaviours of
+/// each collider's object and of its rigid body's object (each once) get OnTriggerEnter2D on the
+/// first overlapping step, OnTriggerStay2D on every overlapping step (the first too, after Enter)
+/// and OnTriggerExit2D on the first step after the overlap ends. A collider whose object is
+/// destroyed takes part until the end of that frame; when a collider is destroyed, disabled or
+/// deactivated, only the surviving side gets the Exit, with a null argument once the other
+/// collider has been destroyed.
+class Collider2D : public Behaviour {
+public:
+    /// True: a sensor that reports overlaps instead of pushing.
+    bool isTrigger = false;
+    /// Centre of the shape in the object's local space, in world units before scale.
+    glm::vec2 offset{0.0f};
+
+    /// The rigid body this collider belongs to (on its object or an ancestor), or nullptr.
+    [[nodiscard]] Rigidbody2D* attachedRigidbody() const;
+    /// The shape before scale and offset; defined by each collider kind.
+    [[nodiscard]] virtual ColliderShape LocalShape() const = 0;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+protected:
+    Collider2D() = default;
+    /// Copies the settings; the copy gets its own fixture when it is enabled.
+    Collider2D(const Collider2D& other);
+
+private:
+    friend class PhysicsModule;
+    friend class TriggerPairs;
+    PhysicsModule* module = nullptr;  // set while registered
+    b2Fixture* fixture = nullptr;     // present while the collider takes part in the simulation
+    b2Body* staticBody = nullptr;     // own body of a collider without a rigid body
+    FixtureSpec spec;                 // what the fixture was built from
+    int registryIndex = -1;
+    bool reportedBadShape = false;    // the error line for the current bad size was written
+};
+
+}  // namespace Engine

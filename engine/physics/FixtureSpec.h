@@ -1,0 +1,30 @@
+#pragma once
+
+#include <glm/vec2.hpp>
+
+#include "engine/physics/ColliderShape.h"
+#include "engine/physics/Pose2D.h"
+
+namespace Engine {
+
+class Rigidbody2D;
+
+/// What a collider's Box2D fixture is built from: the body that carries it and the shape in that
+/// body's frame. The physics module rebuilds a fixture when its spec changes.
+struct FixtureSpec {
+    /// The rigid body that carries the fixture; nullptr for a collider on its own static body.
+    Rigidbody2D* owner = nullptr;
+    /// The static body's pose (static colliders only); moving it does not rebuild the fixture.
+    Pose2D frame;
+    ColliderShape::Kind kind = ColliderShape::Kind::Box;
+    glm::vec2 center{0.0f};
+    glm::vec2 halfExtents{0.0f};
+    float radius = 0.0f;
+    float angleRad = 0.0f;
+    bool sensor = false;
+
+    /// Same body and the same shape within float noise (the frame is not compared).
+    [[nodiscard]] bool SameShape(const FixtureSpec& other) const noexcept;
+};
+
+}  // namespace Engine

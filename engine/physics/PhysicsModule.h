@@ -1,0 +1,73 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "engine/core/Module.h"
+#include "engine/physics/FixtureSpec.h"
+#include "engine/physics/TriggerPairs.h"
+
+class b2ContactFilter;
+class b2World;
+
+namespace Engine {
+
+class Collider2D;
+class Rigidbody2D;
+
+/// The 2D physics of the runtime, on a Box2D world (gravity zero unless set). Add it once with
+/// `runtime.AddModule<PhysicsModule>()`. Each physics step (Time::fixedDeltaTime(), after the
+/// behaviours' FixedUpdate): bodies and static colliders whose transforms moved since the last step
+/// are moved to them, the world steps, frozen axes are restored, dynamic and kinematic bodies write
+/// their pose back to their transforms, then the trigger callbacks run.
+class PhysicsModule final : public Module {
+public:
+    PhysicsModule();
+    ~PhysicsModule() override;
+    PhysicsModule(const PhysicsModule&) = delete;
+    PhysicsModule& operator=(const PhysicsModule&) = delete;
+
+    /// The physics module of the running runtime, or nullptr.
+    [[nodiscard]] static PhysicsModule* Find();
+
+    /// World gravity in units per second squared.
+    [[nodiscard]] glm::vec2 gravity() const;
+    void SetGravity(glm::vec2 unitsPerSec2);
+
+    /// One physics step; the runtime calls it.
+    void FixedStep() override;
+
+private:
+    friend class Rigidbody2D;
+    friend class Collider2D;
+    static void RegisterOrReport(Rigidbody2D& body);
+    static void RegisterOrReport(Collider2D& collider);
+    void Register(Rigidbody2D& body);
+    void Register(Collider2D& collider);
+    void Unregister(Rigidbody2D& body);
+    void Unregister(Collider2D& collider);
+    template <class T>
+    void Enlist(std::vector<T*>& list, T& item);
+    template <class T>
+    void Delist(std::vector<T*>& list, T& item);
+
+    void SyncBodies();
+    void SyncColliders();
+    void ApplyMasses();
+    void HoldFrozenAxes();
+    void WriteBack();
+    [[nodiscard]] std::optional<FixtureSpec> Describe(Collider2D& collider) const;
+    void Build(Collider2D& collider, const FixtureSpec& spec);
+    void Drop(Collider2D& collider);
+
+    std::unique_ptr<b2ContactFilter> filter;
+    std::unique_ptr<b2World> world;
+    std::vector<Rigidbody2D*> bodies;     // registered (enabled, active) rigid bodies
+    std::vector<Collider2D*> colliders;   // registered colliders
+    TriggerPairs triggers;
+};
+
+}  // namespace Engine

@@ -1,0 +1,136 @@
+#include "engine/physics/TriggerPairs.h"
+
+#include <exception>
+#include <string>
+
+#include <box2d/b2_body.h>
+#include <box2d/b2_collision.h>
+#include <box2d/b2_fixture.h>
+#include <box2d/b2_world.h>
+#include <box2d/b2_world_callbacks.h>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Debug.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+
+namespace Engine {
+namespace {
+
+class CollectFixtures final : public b2QueryCallback {
+public:
+    explicit CollectFixtures(std::vector<b2Fixture*>& out) : out(out) {}
+    bool ReportFixture(b2Fixture* fixture) override {
+        out.push_back(fixture);
+        return true;
+    }
+
+private:
+    std::vector<b2Fixture*>& out;
+};
+
+Collider2D& ColliderOf(b2Fixture& fixture) {
+    return *reinterpret_cast<Collider2D*>(fixture.GetUserData().pointer);
+}
+
+std::uint64_t KeyOf(int a, int b) {
+    const auto low = static_cast<std::uint32_t>(a < b ? a : b);
+    const auto high = static_cast<std::uint32_t>(a < b ? b : a);
+    return (static_cast<std::uint64_t>(high) << 32) | low;
+}
+
+void CollectBehaviours(const GameObject& object, std::vector<Behaviour*>& out) {
+    for (const auto& component : object.Components())
+        if (auto* behaviour = dynamic_cast<Behaviour*>(component.get())) out.push_back(behaviour);
+}
+
+}  // namespace
+
+void TriggerPairs::Collect(const b2World& world, const std::vector<Collider2D*>& colliders) {
+    ++step;
+    CollectFixtures query(found);
+    for (Collider2D* self : colliders) {
+        if (!self->fixture || !self->fixture->IsSensor()) continue;
+        found.clear();
+        world.QueryAABB(&query, self->fixture->GetAABB(0));
+        for (b2Fixture* fixture : found) Consider(*self, *fixture);
+    }
+    for (auto it = pairs.begin(); it != pairs.end();) {
+        if (it->second.lastSeen == step) {
+            ++it;
+            continue;
+        }
+        Queue(Phase::Exit, it->second);
+        it = pairs.erase(it);
+    }
+}
+
+void TriggerPairs::Consider(Collider2D& self, b2Fixture& fixture) {
+    const b2Body& bodyA = *self.fixture->GetBody();
+    const b2Body& bodyB = *fixture.GetBody();
+    if (&bodyA == &bodyB) return;
+    if (bodyA.GetType() == b2_staticBody && bodyB.GetType() == b2_staticBody) return;
+    Collider2D& other = ColliderOf(fixture);
+    const std::uint64_t key = KeyOf(self.GetInstanceID(), other.GetInstanceID());
+    auto it = pairs.find(key);
+    if (it != pairs.end() && it->second.lastSeen == step) return;  // met from the other trigger's side
+    if (!b2TestOverlap(self.fixture->GetShape(), 0, fixture.GetShape(), 0, bodyA.GetTransform(), bodyB.GetTransform()))
+        return;
+    if (it == pairs.end()) {
+        const bool selfFirst = self.GetInstanceID() < other.GetInstanceID();
+        it = pairs.emplace(key, Pair{selfFirst ? &self : &other, selfFirst ? &other : &self}).first;
+        Queue(Phase::Enter, it->second);
+    }
+    it->second.lastSeen = step;
+    Queue(Phase::Stay, it->second);
+}
+
+void TriggerPairs::Queue(Phase phase, const Pair& pair) {
+    events.push_back({phase, pair.a, pair.b});
+    events.push_back({phase, pair.b, pair.a});
+}
+
+void TriggerPairs::Deliver() {
+    std::vector<Event> batch = std::move(events);
+    events.clear();
+    for (const Event& event : batch) {
+        Collider2D* self = event.self.get();
+        if (!self || self->registryIndex < 0) continue;
+        Collider2D* other = event.other.get();
+        if (event.phase != Phase::Exit && (!other || other->registryIndex < 0)) continue;
+        Notify(event.phase, *self, other);
+    }
+}
+
+void TriggerPairs::Notify(Phase phase, Collider2D& self, Collider2D* other) {
+    receivers.clear();
+    const GameObject* object = self.gameObject();
+    CollectBehaviours(*object, receivers);
+    if (const Rigidbody2D* body = self.spec.owner; body && body->gameObject() != object)
+        CollectBehaviours(*body->gameObject(), receivers);
+    static constexpr const char* kNames[] = {"OnTriggerEnter2D", "OnTriggerStay2D", "OnTriggerExit2D"};
+    for (std::size_t i = 0; i < receivers.size(); ++i) {
+        Behaviour* receiver = receivers[i];
+        if (!receiver->isActiveAndEnabled()) continue;
+        try {
+            switch (phase) {
+                case Phase::Enter:
+                    receiver->OnTriggerEnter2D(other);
+                    break;
+                case Phase::Stay:
+                    receiver->OnTriggerStay2D(other);
+                    break;
+                case Phase::Exit:
+                    receiver->OnTriggerExit2D(other);
+                    break;
+            }
+        } catch (const std::exception& error) {
+            Debug::LogError(std::string(kNames[static_cast<int>(phase)]) + " of " + receiver->name() +
+                            " failed: " + error.what());
+        } catch (...) {
+            Debug::LogError(std::string(kNames[static_cast<int>(phase)]) + " of " + receiver->name() + " failed");
+        }
+    }
+}
+
+}  // namespace Engine

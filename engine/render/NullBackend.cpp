@@ -1,0 +1,12 @@
+#include "engine/render/NullBackend.h"
+
+#include "engine/core/Debug.h"
+
+namespace Engine {
+
+bool NullBackend::SaveScreenshot(const std::string& path) {
+    Debug::LogError("Cannot save the screenshot '" + path + "': this run draws nothing (null render backend)");
+    return false;
+}
+
+}  // namespace Engine

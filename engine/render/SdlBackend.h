@@ -1,0 +1,53 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/RenderBackend.h"
+
+namespace Engine {
+
+/// Draws with an SDL renderer: into a window (scaled from the logical screen to the window's
+/// pixels) or, with SDL's software renderer, into an offscreen surface that needs no display.
+class SdlBackend final : public RenderBackend {
+public:
+    /// An offscreen surface of width x height pixels; nullptr with an error line on failure.
+    static std::unique_ptr<SdlBackend> CreateSoftware(int width, int height);
+    /// Draws into an open window; the logical screen is stretched to the window's size.
+    static std::unique_ptr<SdlBackend> CreateForWindow(SDL_Window* window, int logicalWidth, int logicalHeight);
+    ~SdlBackend() override;
+    SdlBackend(const SdlBackend&) = delete;
+    SdlBackend& operator=(const SdlBackend&) = delete;
+
+    void BeginFrame(Color background) override;
+    void DrawTriangles(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices) override;
+    void EndFrame() override;
+    bool SaveScreenshot(const std::string& path) override;
+
+    /// The offscreen surface (nullptr for a window); holds the last frame after EndFrame.
+    [[nodiscard]] SDL_Surface* surface() const noexcept { return target; }
+
+private:
+    struct CachedTexture {
+        std::weak_ptr<const Texture> source;
+        SDL_Texture* texture = nullptr;
+    };
+    SdlBackend(SDL_Renderer* renderer, SDL_Surface* surface, float scaleX, float scaleY);
+    SDL_Texture* Upload(const Texture& texture);
+    /// Draws an upright, evenly tinted quad with a copy; false when the triangles are anything else.
+    bool CopyAxisAlignedQuad(SDL_Texture* sdlTexture, const Texture& texture, std::span<const Vertex> v,
+                             std::span<const int> indices);
+    void DropExpiredTextures();
+
+    SDL_Renderer* renderer;
+    SDL_Surface* target;  // owned; nullptr when drawing into a window
+    float scaleX;
+    float scaleY;
+    std::vector<SDL_Vertex> scratch;
+    std::unordered_map<const Texture*, CachedTexture> textures;
+};
+
+}  // namespace Engine

@@ -1,0 +1,130 @@
+#include "engine/ui/Canvas.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+
+namespace Engine {
+namespace {
+// Canvas units per world unit in camera mode.
+constexpr float kCanvasUnitsPerWorldUnit = 100.0f;
+
+float ScreenW() { return static_cast<float>(Screen::width()); }
+float ScreenH() { return static_cast<float>(Screen::height()); }
+}  // namespace
+
+bool Canvas::isRootCanvas() const {
+    for (const Transform* up = transform()->parent(); up; up = up->parent())
+        if (up->gameObject()->GetComponent<Canvas>()) return false;
+    return true;
+}
+
+Camera* Canvas::camera() const {
+    if (renderMode != CanvasMode::Camera) return nullptr;
+    if (Camera* chosen = worldCamera.get()) return chosen;
+    return Camera::main();
+}
+
+bool Canvas::isPlaced() const { return renderMode == CanvasMode::Overlay || camera() != nullptr; }
+
+float Canvas::scaleFactor() const {
+    if (const Camera* cam = camera()) return cam->pixelsPerUnit() / kCanvasUnitsPerWorldUnit;
+    return referenceResolution.y > 0.0f ? ScreenH() / referenceResolution.y : 1.0f;
+}
+
+glm::vec2 Canvas::size() const {
+    if (const Camera* cam = camera()) return cam->viewSize() * kCanvasUnitsPerWorldUnit;
+    return {ScreenW() / scaleFactor(), ScreenH() / scaleFactor()};
+}
+
+glm::mat3 Canvas::WorldToRasterMatrix() const {
+    if (const Camera* cam = camera()) return cam->WorldToRasterMatrix();
+    glm::mat3 m(1.0f);  // overlay world space is screen pixels, y up
+    m[1][1] = -1.0f;
+    m[2][1] = ScreenH();
+    return m;
+}
+
+void Canvas::Place() {
+    glm::vec3 position{ScreenW() * 0.5f, ScreenH() * 0.5f, 0.0f};
+    float scale = scaleFactor();
+    if (const Camera* cam = camera()) {
+        const glm::vec3 eye = cam->transform()->position();
+        position = {eye.x, eye.y, 0.0f};
+        scale = 1.0f / kCanvasUnitsPerWorldUnit;
+    }
+    Transform* own = transform();
+    glm::vec3 parentScale{1.0f};
+    if (const Transform* parent = own->parent()) parentScale = parent->lossyScale();
+    own->SetPosition(position);
+    own->SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    own->SetLocalScale(glm::vec3(scale) / parentScale);
+}
+
+std::vector<CanvasItem> Canvas::Collect() {
+    std::vector<CanvasItem> out;
+    if (!isRootCanvas() || !isPlaced()) return out;
+    Place();
+    CanvasItem root;
+    root.canvasScale = scaleFactor();
+    Visit(gameObject(), root, out);
+    return out;
+}
+
+void Canvas::Visit(GameObject* object, const CanvasItem& inherited, std::vector<CanvasItem>& out) const {
+    CanvasItem here = inherited;
+    bool hasGraphic = false;
+    for (const auto& component : object->Components()) {
+        if (auto* group = dynamic_cast<CanvasGroup*>(component.get()); group && group->isActiveAndEnabled()) {
+            here.alpha *= group->alpha;
+            here.interactable = here.interactable && group->interactable;
+            here.blocksRaycasts = here.blocksRaycasts && group->blocksRaycasts;
+        }
+        hasGraphic = hasGraphic || dynamic_cast<Graphic*>(component.get()) != nullptr;
+    }
+    Transform* node = object->transform();
+    auto* layout = object->GetComponent<RectTransform>();
+    if (layout && object != gameObject()) layout->ApplyLayout(RectTransform::FrameOf(node->parent()));
+    if (hasGraphic) {
+        here.localToWorld = RenderContext::ToAffine2D(node->localToWorldMatrix());
+        if (object == gameObject()) {
+            const glm::vec2 s = size();
+            here.rect = {-0.5f * s.x, -0.5f * s.y, s.x, s.y};
+        } else {
+            here.rect = layout ? layout->rect() : Rect{};
+        }
+        for (const auto& component : object->Components())
+            if (auto* graphic = dynamic_cast<Graphic*>(component.get()); graphic && graphic->isActiveAndEnabled()) {
+                here.graphic = graphic;
+                out.push_back(here);
+            }
+    }
+    for (int i = 0; i < node->childCount(); ++i) {
+        GameObject* child = node->GetChild(i)->gameObject();
+        if (child->activeSelf()) Visit(child, here, out);
+    }
+}
+
+void Canvas::Draw(RenderContext& context) {
+    const std::vector<CanvasItem> items = Collect();
+    if (items.empty()) return;
+    RenderContext canvasContext(context.backend(), WorldToRasterMatrix());
+    for (const CanvasItem& item : items)
+        if (item.alpha > 0.0f) item.graphic->OnDraw(canvasContext, item);
+}
+
+std::vector<Canvas*> Canvas::RootCanvases() {
+    std::vector<Canvas*> out;
+    for (Drawable* drawable : Drawable::Listed(DrawPass::Screen))
+        if (auto* canvas = dynamic_cast<Canvas*>(drawable); canvas && canvas->isRootCanvas()) out.push_back(canvas);
+    return out;
+}
+
+void Canvas::ForceUpdateCanvases() {
+    for (Canvas* canvas : RootCanvases()) canvas->Collect();
+}
+
+}  // namespace Engine

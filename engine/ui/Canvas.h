@@ -1,0 +1,69 @@
+#pragma once
+
+#include <vector>
+
+#include <glm/mat3x3.hpp>
+#include <glm/vec2.hpp>
+
+#include "engine/core/Ref.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Drawable.h"
+#include "engine/ui/CanvasItem.h"
+
+namespace Engine {
+
+class GameObject;
+
+/// How a canvas maps onto the screen.
+enum class CanvasMode {
+    /// Reference pixels scaled to the screen height; the canvas object is placed so that world
+    /// positions of its elements are screen pixels (origin bottom-left, y up).
+    Overlay,
+    /// Follows a camera: 100 canvas units are one world unit and the canvas object sits at the
+    /// camera's x/y, so an element given a world position shows over that point of the world.
+    Camera,
+};
+
+/// The root of a UI tree. Canvases are drawn after the world, in sortingOrder; inside one, graphics
+/// are drawn in hierarchy order. The canvas drives its own object's Transform (a RectTransform on
+/// it is ignored); it works as a child of any object. A Canvas below another canvas is a plain
+/// node of that canvas.
+class Canvas final : public Drawable {
+public:
+    CanvasMode renderMode = CanvasMode::Overlay;
+    /// Overlay: the reference screen in canvas units; its height is fitted to the screen height.
+    glm::vec2 referenceResolution{1080.0f, 1920.0f};
+    /// Camera mode: the camera to follow; unset: the main camera.
+    Ref<Camera> worldCamera;
+
+    [[nodiscard]] DrawPass pass() const noexcept override { return DrawPass::Screen; }
+    void Draw(RenderContext& context) override;
+
+    /// True unless another canvas lies above this one.
+    [[nodiscard]] bool isRootCanvas() const;
+    /// The camera a camera-mode canvas follows (nullptr in overlay mode or without one).
+    [[nodiscard]] Camera* camera() const;
+    /// The canvas size in canvas units (overlay: screen width over the scale, by the reference height).
+    [[nodiscard]] glm::vec2 size() const;
+    /// Raster pixels per canvas unit.
+    [[nodiscard]] float scaleFactor() const;
+    /// The canvas's world space to raster pixels (origin top-left, y down).
+    [[nodiscard]] glm::mat3 WorldToRasterMatrix() const;
+    /// False for a camera-mode canvas without a camera: it is neither drawn nor hit.
+    [[nodiscard]] bool isPlaced() const;
+
+    /// Places the canvas object, lays out every RectTransform below, and returns the graphics to
+    /// draw in drawing order (active objects and enabled graphics only).
+    std::vector<CanvasItem> Collect();
+
+    /// Enabled root canvases in drawing order (sortingOrder, then creation).
+    [[nodiscard]] static std::vector<Canvas*> RootCanvases();
+    /// Lays out every root canvas now (before the frame does it), e.g. to read element positions.
+    static void ForceUpdateCanvases();
+
+private:
+    void Place();
+    void Visit(GameObject* object, const CanvasItem& inherited, std::vector<CanvasItem>& out) const;
+};
+
+}  // namespace Engine

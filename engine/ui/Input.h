@@ -1,0 +1,32 @@
+#pragma once
+
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+namespace Engine {
+
+/// The pointer (mouse or first finger) as the platform or a test reports it. Positions are
+/// logical screen pixels, origin bottom-left, y up (the same as Camera::WorldToScreenPoint).
+class Input {
+public:
+    /// One reported pointer state.
+    struct PointerEvent {
+        glm::vec2 position{0.0f};
+        bool down = false;
+    };
+
+    /// Reports the pointer; the event system takes reports in order in the next input step, so a
+    /// press and a release reported within one frame still make a click.
+    static void SetPointer(float x, float y, bool down);
+    /// The last reported position.
+    [[nodiscard]] static glm::vec2 pointerPosition() noexcept;
+    /// True while the last report had the pointer down.
+    [[nodiscard]] static bool pointerDown() noexcept;
+    /// Hands over the reports since the last call (used by the event system).
+    [[nodiscard]] static std::vector<PointerEvent> TakeEvents();
+    /// Forgets every report and lifts the pointer.
+    static void Reset();
+};
+
+}  // namespace Engine

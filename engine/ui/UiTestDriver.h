@@ -1,0 +1,24 @@
+#pragma once
+
+#include <glm/vec2.hpp>
+
+#include "engine/core/Component.h"
+#include "engine/ui/Selectable.h"
+
+namespace Engine {
+
+/// Clicks as a user does, for tests: the pointer goes down and up at a point of the screen and one
+/// frame runs, so blockers, inactive objects, canvas groups and interactable all count.
+class UiTestDriver {
+public:
+    /// The screen point (origin bottom-left) at the centre of an element's rect, after laying out
+    /// the canvases. An element on no canvas gives an error line and (-1, -1).
+    [[nodiscard]] static glm::vec2 ScreenCenter(const Component* element);
+    /// Clicks at the control's screen centre and steps one frame. True when that control got the
+    /// click. Needs an EventSystem module (an error line otherwise).
+    static bool Click(const Selectable* control);
+    /// Presses and releases the pointer at a screen point and steps one frame.
+    static void ClickAt(glm::vec2 screen);
+};
+
+}  // namespace Engine

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <random>
+#include <vector>
+
+#include <glm/vec3.hpp>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Random.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Scene.h"
+#include "game/Components/Manager/FollowerData.h"
+#include "game/Configs/StageConfig.h"
+#include "game/ReferenceCollector/ReferenceCollector.h"
+
+namespace Engine {
+class Canvas;
+}
+
+namespace Components {
+class Pickupable;
+}
+
+namespace Components::UI {
+class DropUI;
+class SlotMachines;
+class SpiritGacha;
+}  // namespace Components::UI
+
+namespace Components::UI::Main {
+class GameUI;
+}
+
+namespace Components::Manager {
+
+/// The state of the current run and the stage flow between the road and battle scenes. Lives for
+/// the process on the root; Coins, Spirit and Mileage total all runs of the process.
+class GameManager : public Engine::Behaviour {
+public:
+    int Coins = 0;    ///< tickets gathered
+    int Spirit = 0;   ///< spirit gathered
+    int Energy = 0;   ///< summon energy of the run
+    float Mileage = 0.0f;      ///< scaled seconds spent driving on roads
+    float FightHealth = 0.0f;  ///< health of the player's town, carried from battle to battle
+    bool IsFight = false;
+    /// The run's followers, one entry per follower kind of the team.
+    std::vector<std::shared_ptr<Manager::FollowerData>> FollowerData;
+
+    /// The run's working copy of its stage row; nullptr before the first run.
+    [[nodiscard]] Configs::StageConfig* CurStage() const { return curStage.get(); }
+    /// The current scene's HUD, or nullptr.
+    [[nodiscard]] UI::Main::GameUI* GameUI() const;
+
+    void Awake() override;
+    /// Starts a run of the stage whose part is the player's CurLevelId and loads the road.
+    void StartGame();
+    /// After a road (true) or a won battle (false): counts the stage down and loads the next scene.
+    /// A failure is written to the error log and does not reach the caller.
+    void ToNextStage(bool isRoadDone);
+    /// The number of the current leg (one road and its battle), 1 on the first.
+    [[nodiscard]] int PassRoadCount() const;
+
+    /// Shuffles a list in place with a freshly seeded generator.
+    template <class List>
+    static void Shuffle(List& list);
+
+private:
+    void OnSceneLoaded(Engine::Scene scene, Engine::LoadSceneMode mode);
+    Engine::Routine LoadRoadScene();
+    void AdvanceStage(bool isRoadDone);
+
+    Engine::Ref<Orvane::Tool::ReferenceCollector> rc;
+    Engine::Ref<Engine::Canvas> canvas;
+    Engine::Ref<UI::Main::GameUI> gameUI;
+    std::shared_ptr<Configs::StageConfig> curStage;
+};
+
+template <class List>
+void GameManager::Shuffle(List& list) {
+    // A new generator per shuffle, as the rules ask; seeded from the engine's random source so a
+    // seeded run replays its shuffles too.
+    std::mt19937 generator(Engine::Random::NextSeed());
+    for (auto n = static_cast<std::ptrdiff_t>(list.size()); n > 1;) {
+        std::uniform_int_distribution<std::ptrdiff_t> pick(0, n - 1);
+        const std::ptrdiff_t k = pick(generator);
+        --n;
+        std::swap(list[static_cast<std::size_t>(k)], list[static_cast<std::size_t>(n)]);
+    }
+}
+
+}  // namespace Components::Manager

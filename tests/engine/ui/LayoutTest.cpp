@@ -1,0 +1,123 @@
+#include "engine/core/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/UiTestDriver.h"
+#include "tests/engine/ui/UiFixture.h"
+
+using namespace Engine;
+using UiTest::UiFixture;
+
+namespace {
+
+using LayoutTest = UiFixture;
+
+void ExpectNear(glm::vec2 actual, glm::vec2 expected) {
+    EXPECT_NEAR(actual.x, expected.x, 1e-2f);
+    EXPECT_NEAR(actual.y, expected.y, 1e-2f);
+}
+
+TEST_F(LayoutTest, CornerAnchorsFollowTheScreenShape) {
+    struct Case {
+        int width, height;
+        glm::vec2 expectedCentre;  // screen pixels, origin bottom-left
+    };
+    // A 100 x 100 badge, pivot at its top-right, 20 left of and 30 below the top-right corner.
+    // At 1080 x 2400 the canvas is 864 x 1920 units scaled by 1.25.
+    const Case cases[] = {{1080, 1920, {1080 - 20 - 50, 1920 - 30 - 50}},
+                          {1080, 2400, {1080 - 70 * 1.25f, 2400 - 80 * 1.25f}},
+                          {720, 1280, {720 - 70 * (1280 / 1920.0f), 1280 - 80 * (1280 / 1920.0f)}}};
+    RectTransform* badge = MakeElement("badge", canvas->transform(), {100, 100});
+    badge->pivot = {1, 1};
+    badge->SetAnchors({1, 1}, {1, 1});
+    badge->SetAnchoredPosition({-20, -30});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height);
+        Screen::SetResolution(c.width, c.height);
+        ExpectNear(UiTestDriver::ScreenCenter(badge), c.expectedCentre);
+        ExpectNear(badge->anchoredPosition(), {-20, -30});
+    }
+}
+
+TEST_F(LayoutTest, StretchedAnchorsCoverTheParent) {
+    Screen::SetResolution(1080, 2400);
+    Image* backdrop = MakeImage("backdrop", canvas->transform(), {0, 0});
+    backdrop->GetComponent<RectTransform>()->SetAnchors({0, 0}, {1, 1});
+    runtime.Step();
+    ASSERT_EQ(recorder->calls().size(), 1u);
+    const Rect drawn = recorder->calls()[0].Bounds();
+    EXPECT_NEAR(drawn.x, 0.0f, 1e-2f);
+    EXPECT_NEAR(drawn.y, 0.0f, 1e-2f);
+    EXPECT_NEAR(drawn.width, 1080.0f, 1e-2f);
+    EXPECT_NEAR(drawn.height, 2400.0f, 1e-2f);
+}
+
+TEST_F(LayoutTest, ATemplateKeepsItsAnchoredPlaceWhenClonedUnderTheCanvas) {
+    GameObject* prototype = GameObject::CreateTemplate("GameUI");
+    auto* root = prototype->AddComponent<RectTransform>();
+    root->SetAnchors({0, 0}, {1, 1});
+    root->sizeDelta = {0, 0};
+    auto* counter = GameObject::Create("EnergyNum", prototype->transform())->AddComponent<RectTransform>();
+    counter->sizeDelta = {200, 80};
+    counter->SetAnchors({0, 1}, {0, 1});
+    counter->SetAnchoredPosition({150, -60});
+
+    GameObject* hud = Object::Instantiate(prototype, canvas->transform());
+    RectTransform* placed = hud->transform()->Find("EnergyNum")->gameObject()->GetComponent<RectTransform>();
+    ExpectNear(UiTestDriver::ScreenCenter(placed), {150, 1920 - 60});
+    ExpectNear(placed->anchoredPosition(), {150, -60});
+}
+
+TEST_F(LayoutTest, PositionsSetByCodeStayWhereTheyWereSet) {
+    GameObject* prototype = GameObject::CreateTemplate("toast");
+    prototype->AddComponent<RectTransform>()->sizeDelta = {600, 100};
+    GameObject* toast = Object::Instantiate(prototype, canvas->transform());
+    toast->transform()->SetLocalPosition({0, -220, 0});
+    runtime.Step();
+    ExpectNear(glm::vec2(toast->transform()->localPosition()), {0, -220});
+    ExpectNear(UiTestDriver::ScreenCenter(toast->transform()), {540, 960 - 220});
+
+    // World moves (a tween flying an icon to a target) stick as well, in overlay world = screen pixels.
+    toast->transform()->SetPosition({100, 200, 0});
+    runtime.Step();
+    ExpectNear(glm::vec2(toast->transform()->position()), {100, 200});
+    ExpectNear(UiTestDriver::ScreenCenter(toast->transform()), {100, 200});
+}
+
+TEST_F(LayoutTest, AnOverlayCanvasUnderAMovedParentStillCoversTheScreen) {
+    GameObject* rootObject = GameObject::Create("MainController");
+    rootObject->transform()->SetPosition({7, -3, 0});
+    rootObject->transform()->SetLocalScale({2, 2, 1});
+    auto* toastCanvas = GameObject::Create("Toast", rootObject->transform())->AddComponent<Canvas>();
+    RectTransform* message = MakeElement("message", toastCanvas->transform(), {400, 100}, {0, -220});
+    ExpectNear(UiTestDriver::ScreenCenter(message), {540, 960 - 220});
+}
+
+TEST_F(LayoutTest, ACameraCanvasShowsAnElementOverItsWorldPoint) {
+    Screen::SetResolution(1080, 2400);
+    GameObject* eye = GameObject::Create("Main Camera");
+    eye->tag = "MainCamera";
+    eye->transform()->SetPosition({3, 1, -10});
+    Camera* camera = eye->AddComponent<Camera>();
+    camera->SetOrthographicSize(12.0f);
+    Canvas* hud = MakeCanvas("BattleCanvas");
+    hud->renderMode = CanvasMode::Camera;
+    canvas->gameObject()->SetActive(false);
+
+    // A hit mark placed at a world point shows over it, one world unit wide.
+    Image* mark = MakeImage("hit", hud->transform(), {100, 100});
+    const glm::vec3 world{5.5f, -2.0f, 0.0f};
+    Canvas::ForceUpdateCanvases();
+    mark->transform()->SetPosition(world);
+    const glm::vec3 expected = camera->WorldToScreenPoint(world);
+    ExpectNear(UiTestDriver::ScreenCenter(mark), {expected.x, expected.y});
+    runtime.Step();
+    ASSERT_EQ(recorder->calls().size(), 1u);
+    EXPECT_NEAR(recorder->calls()[0].Bounds().width, camera->pixelsPerUnit(), 1e-2f);
+
+    // An element anchored on the canvas stays on screen while the camera moves.
+    RectTransform* centre = MakeElement("centre", hud->transform(), {10, 10});
+    eye->transform()->SetPosition({40, 1, -10});
+    ExpectNear(UiTestDriver::ScreenCenter(centre), {540, 1200});
+    ExpectNear(glm::vec2(hud->size()), camera->viewSize() * 100.0f);
+}
+
+}  // namespace
