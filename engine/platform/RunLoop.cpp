@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <exception>
 #include <memory>
 #include <string>
 #include <thread>
@@ -13,7 +14,10 @@
 #include "engine/core/Screen.h"
 #include "engine/platform/Application.h"
 #include "engine/render/NullBackend.h"
+#include "engine/audio/AudioModule.h"
+#include "engine/physics/PhysicsModule.h"
 #include "engine/render/Renderer.h"
+#include "engine/tween/TweenModule.h"
 #include "engine/render/SdlBackend.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Input.h"
@@ -128,9 +132,19 @@ int RunLoop::Run(const LaunchOptions& options, const Setup& setup) {
     Runtime runtime(RuntimeOptions{options.seed, 1.0 / 60.0});
     std::unique_ptr<RenderBackend> backend = MakeBackend(options, window.get());
     if (!backend) return 1;
+    // Added in frame order: input, physics steps, sound, tweens, drawing.
     runtime.AddModule<EventSystem>();
+    runtime.AddModule<PhysicsModule>();
+    AudioModule::Install(runtime, options.headless);
+    runtime.AddModule<TweenModule>();
     Renderer& renderer = runtime.AddModule<Renderer>(std::move(backend));
-    setup(runtime);
+    try {
+        setup(runtime);
+    } catch (const std::exception& error) {
+        // Content that cannot start (a broken configuration file) stops the game with its reason.
+        Debug::LogError(error.what());
+        return 1;
+    }
     if (!SceneManager::HasScene(0)) {
         Debug::LogError("No scene with build index 0 is registered");
         return 1;
