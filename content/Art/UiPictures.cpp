@@ -53,7 +53,7 @@ Pixmap NightSky() {
     painter.Fill(Painter::RoundRect({-2, -2}, {272, 482}, 0.0f), Painter::Vertical(0, 480, Palette::NightDeep, Palette::Night));
     painter.Fill(Painter::Circle({200, 70}, 60), Painter::Radial({200, 70}, 60, Palette::Ember.WithAlpha(60), Palette::Clear));
     painter.Fill(Painter::Circle({200, 70}, 26), Palette::Paper);
-    painter.Fill(Painter::Circle({212, 62}, 22), Palette::NightDeep.WithAlpha(120));
+    painter.Fill(Painter::Circle({212, 62}, 22), Mix(Palette::NightDeep, Palette::Night, 0.15f));
     const glm::vec2 stars[] = {{30, 40}, {80, 110}, {140, 30}, {250, 150}, {60, 200}, {120, 170}, {230, 260}, {20, 300}};
     for (glm::vec2 star : stars) painter.Fill(Painter::Circle(star, 1.6f), Palette::Paper.WithAlpha(200));
     return pixmap;

@@ -54,14 +54,40 @@ struct TaskPromiseBase {
 
 }  // namespace detail
 
+namespace detail {
+
+/// What Task<T> and Task<void> share: the shared state and the awaiting.
+template <class T>
+class TaskBase {
+public:
+    using State = TaskState<T>;
+
+    TaskBase() = default;
+    explicit TaskBase(std::shared_ptr<State> shared) : state(std::move(shared)) {}
+
+    [[nodiscard]] bool IsCompleted() const noexcept { return state && state->done; }
+    [[nodiscard]] bool IsFaulted() const noexcept { return state && state->error; }
+
+    bool await_ready() const noexcept { return state->done; }
+    void await_suspend(std::coroutine_handle<> waiting) { state->continuation = waiting; }
+
+protected:
+    /// Marks the outcome as seen and rethrows a stored error.
+    void Observe() {
+        state->observed = true;
+        if (state->error) std::rethrow_exception(state->error);
+    }
+    std::shared_ptr<State> state;
+};
+
+}  // namespace detail
+
 /// The result of an asynchronous method. The method runs at once up to its first co_await;
 /// what follows an awaited task resumes on the main thread (through MainThreadQueue).
 /// An error that no one awaits is written to the error log.
 template <class T = void>
-class Task {
+class Task : public detail::TaskBase<T> {
 public:
-    using State = detail::TaskState<T>;
-
     struct promise_type : detail::TaskPromiseBase<T, promise_type> {
         Task get_return_object() { return Task(this->state); }
         template <class U>
@@ -70,50 +96,24 @@ public:
             this->state->Complete();
         }
     };
+    using detail::TaskBase<T>::TaskBase;
 
-    Task() = default;
-    explicit Task(std::shared_ptr<State> shared) : state(std::move(shared)) {}
-
-    [[nodiscard]] bool IsCompleted() const noexcept { return state && state->done; }
-    [[nodiscard]] bool IsFaulted() const noexcept { return state && state->error; }
-
-    bool await_ready() const noexcept { return state->done; }
-    void await_suspend(std::coroutine_handle<> waiting) { state->continuation = waiting; }
     T await_resume() {
-        state->observed = true;
-        if (state->error) std::rethrow_exception(state->error);
-        return std::move(*state->value);
+        this->Observe();
+        return std::move(*this->state->value);
     }
-
-private:
-    std::shared_ptr<State> state;
 };
 
 template <>
-class Task<void> {
+class Task<void> : public detail::TaskBase<void> {
 public:
-    using State = detail::TaskState<void>;
-
     struct promise_type : detail::TaskPromiseBase<void, promise_type> {
         Task get_return_object() { return Task(this->state); }
         void return_void() { this->state->Complete(); }
     };
+    using detail::TaskBase<void>::TaskBase;
 
-    Task() = default;
-    explicit Task(std::shared_ptr<State> shared) : state(std::move(shared)) {}
-
-    [[nodiscard]] bool IsCompleted() const noexcept { return state && state->done; }
-    [[nodiscard]] bool IsFaulted() const noexcept { return state && state->error; }
-
-    bool await_ready() const noexcept { return state->done; }
-    void await_suspend(std::coroutine_handle<> waiting) { state->continuation = waiting; }
-    void await_resume() {
-        state->observed = true;
-        if (state->error) std::rethrow_exception(state->error);
-    }
-
-private:
-    std::shared_ptr<State> state;
+    void await_resume() { Observe(); }
 };
 
 /// Completes a task from a callback (a service answer, a dialog button).
