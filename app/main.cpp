@@ -4,14 +4,17 @@
 #include <vector>
 
 #include "content/GameContent.h"
+#include "content/Scenes/RunStarter.h"
 #include "engine/platform/RunLoop.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
+    // The game's own flag; the engine parses the rest.
+    if (std::erase(args, std::string("--start-run")) > 0) Content::RunStarter::Request();
     std::string error;
     auto options = Engine::LaunchOptions::Parse(args, error);
     if (!options) {
-        std::fprintf(stderr, "lumeko: %s\n%s\n", error.c_str(), Engine::LaunchOptions::Usage());
+        std::fprintf(stderr, "lumeko: %s\n%s [--start-run]\n", error.c_str(), Engine::LaunchOptions::Usage());
         return 2;
     }
     return Engine::RunLoop::Run(*options, [](Engine::Runtime& runtime) { Content::GameContent::Install(runtime); });

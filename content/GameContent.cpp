@@ -2,7 +2,10 @@
 
 #include "content/Art/SpriteLibrary.h"
 #include "content/Configs/ConfigLoader.h"
+#include "content/Scenes/BattleScene.h"
 #include "content/Scenes/MainScene.h"
+#include "content/Scenes/RoadScene.h"
+#include "content/Scenes/RunStarter.h"
 #include "content/Templates/Templates.h"
 #include "engine/core/SceneManager.h"
 #include "game/Configs/Constant.h"
@@ -10,10 +13,18 @@
 namespace Content {
 
 void GameContent::Install(Engine::Runtime& /*runtime*/) {
+    Art::SpriteLibrary::PaintAll();
     const ConfigTables tables = ConfigLoader::Load(ConfigLoader::DefaultFolder(), &Art::SpriteLibrary::Get);
     const Templates templates = Templates::Build();
     Engine::SceneManager::AddScene(Configs::Constant::MainSceneId, "Main",
-                                   [templates, tables] { MainScene::Build(templates, tables); });
+                                   [templates, tables] {
+                                       MainScene::Build(templates, tables);
+                                       RunStarter::PlaceIfRequested();
+                                   });
+    const RoadTemplates roadTemplates = RoadTemplates::Build();
+    Engine::SceneManager::AddScene(Configs::Constant::RoadSceneId, "Road",
+                                   [roadTemplates] { RoadScene::Build(roadTemplates); });
+    Engine::SceneManager::AddScene(Configs::Constant::FightSceneId, "Battle", [] { BattleScene::Build(); });
 }
 
 }  // namespace Content

@@ -1,8 +1,15 @@
 #include "content/Art/SpriteLibrary.h"
 
+#include <algorithm>
+#include <atomic>
 #include <mutex>
+#include <thread>
+#include <vector>
 
 #include "content/Art/FollowerPictures.h"
+#include "content/Art/PopupPictures.h"
+#include "content/Art/HudPictures.h"
+#include "content/Art/RoadPictures.h"
 #include "content/Art/UiPictures.h"
 #include "engine/render/Texture.h"
 
@@ -13,6 +20,9 @@ const SpriteLibrary::Catalogue& SpriteLibrary::Pictures() {
         Catalogue pictures;
         UiPictures::AddTo(pictures);
         FollowerPictures::AddTo(pictures);
+        PopupPictures::AddTo(pictures);
+        RoadPictures::AddTo(pictures);
+        HudPictures::AddTo(pictures);
         return pictures;
     }();
     return catalogue;
@@ -20,18 +30,59 @@ const SpriteLibrary::Catalogue& SpriteLibrary::Pictures() {
 
 bool SpriteLibrary::Has(const std::string& name) { return Pictures().contains(name); }
 
+namespace {
+
+struct PaintedSprites {
+    std::mutex guard;
+    std::map<std::string, std::shared_ptr<const Engine::Sprite>> byName;
+};
+
+PaintedSprites& Painted() {
+    static PaintedSprites painted;
+    return painted;
+}
+
+std::shared_ptr<const Engine::Sprite> Paint(const std::string& name, const SpriteLibrary::Entry& entry) {
+    Pixmap pixmap = entry.paint();
+    auto texture = Engine::Texture::FromPixels(pixmap.width(), pixmap.height(), pixmap.Pixels(), name);
+    return Engine::Sprite::Create(texture, entry.pivot);
+}
+
+}  // namespace
+
 std::shared_ptr<const Engine::Sprite> SpriteLibrary::Get(const std::string& name) {
-    static std::map<std::string, std::shared_ptr<const Engine::Sprite>> painted;
-    static std::mutex guard;
-    std::lock_guard lock(guard);
-    if (auto it = painted.find(name); it != painted.end()) return it->second;
+    PaintedSprites& painted = Painted();
+    {
+        std::lock_guard lock(painted.guard);
+        if (auto it = painted.byName.find(name); it != painted.byName.end()) return it->second;
+    }
     auto entry = Pictures().find(name);
     if (entry == Pictures().end()) return nullptr;
-    Pixmap pixmap = entry->second.paint();
-    auto texture = Engine::Texture::FromPixels(pixmap.width(), pixmap.height(), pixmap.Pixels(), name);
-    auto sprite = Engine::Sprite::Create(texture, entry->second.pivot);
-    painted.emplace(name, sprite);
-    return sprite;
+    auto sprite = Paint(name, entry->second);
+    std::lock_guard lock(painted.guard);
+    return painted.byName.try_emplace(name, std::move(sprite)).first->second;
+}
+
+void SpriteLibrary::PaintAll() {
+    std::vector<const Catalogue::value_type*> todo;
+    {
+        std::lock_guard lock(Painted().guard);
+        for (const auto& picture : Pictures())
+            if (!Painted().byName.contains(picture.first)) todo.push_back(&picture);
+    }
+    std::atomic<std::size_t> next{0};
+    auto worker = [&] {
+        for (std::size_t i = next++; i < todo.size(); i = next++) {
+            auto sprite = Paint(todo[i]->first, todo[i]->second);
+            std::lock_guard lock(Painted().guard);
+            Painted().byName.try_emplace(todo[i]->first, std::move(sprite));
+        }
+    };
+    const unsigned count = std::clamp(std::thread::hardware_concurrency(), 1u, 16u);
+    std::vector<std::thread> workers;
+    for (unsigned i = 1; i < count; ++i) workers.emplace_back(worker);
+    worker();
+    for (std::thread& thread : workers) thread.join();
 }
 
 }  // namespace Content::Art

@@ -26,6 +26,9 @@ public:
     static std::shared_ptr<const Engine::Sprite> Get(const std::string& name);
     /// True when a picture of this name exists.
     static bool Has(const std::string& name);
+    /// Paints every picture not painted yet, on all cores (start-up calls it before building the
+    /// templates, so they find their sprites ready).
+    static void PaintAll();
 
 private:
     static const Catalogue& Pictures();

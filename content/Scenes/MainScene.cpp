@@ -7,6 +7,7 @@
 #include "game/Components/CameraResizer.h"
 #include "game/Components/Manager/AudioManager.h"
 #include "game/Components/Manager/ConfigManager.h"
+#include "game/Components/Manager/GameManager.h"
 #include "game/Components/Manager/MainController.h"
 #include "game/Components/Manager/Player.h"
 #include "game/Components/UI/Toast.h"
@@ -48,6 +49,17 @@ void AddAudioManager(Engine::Transform* root) {
         audio->soundDatas.push_back({type, Sound::AudioLibrary::Effect(type)});
 }
 
+void AddGameManager(Engine::Transform* root, const Templates& templates) {
+    Engine::GameObject* object = Engine::GameObject::Create("GameManager", root);
+    auto* rc = object->AddComponent<Orvane::Tool::ReferenceCollector>();
+    rc->Add("SpiritGacha", templates.spiritGacha.get());
+    rc->Add("SlotMachines", templates.slotMachines.get());
+    rc->Add("DropUI", templates.dropUI.get());
+    rc->Add("CriticalUI", templates.criticalUI.get());
+    rc->Add("MissUI", templates.missUI.get());
+    object->AddComponent<GameManager>();
+}
+
 }  // namespace
 
 void MainScene::Build(const Templates& templates, const ConfigTables& tables) {
@@ -59,6 +71,7 @@ void MainScene::Build(const Templates& templates, const ConfigTables& tables) {
     AddToast(root->transform(), templates);
     Engine::GameObject::Create("Player", root->transform())->AddComponent<Player>();
     AddAudioManager(root->transform());
+    AddGameManager(root->transform(), templates);
 
     Engine::GameObject* camera = Engine::GameObject::Create("Main Camera");
     camera->tag = "MainCamera";

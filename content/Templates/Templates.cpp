@@ -1,6 +1,8 @@
 #include "content/Templates/Templates.h"
 
 #include "content/Templates/PageTemplates.h"
+#include "content/Templates/PopupTemplates.h"
+#include "content/Templates/RewardTemplates.h"
 #include "content/Templates/ToastTemplate.h"
 
 namespace Content {
@@ -10,6 +12,11 @@ Templates Templates::Build() {
     templates.toast = ToastTemplate::Build();
     templates.loginPage = PageTemplates::BuildLoginPage();
     templates.mainPage = PageTemplates::BuildMainPage();
+    templates.slotMachines = PopupTemplates::BuildSlotMachines();
+    templates.spiritGacha = PopupTemplates::BuildSpiritGacha();
+    templates.dropUI = RewardTemplates::BuildDropUI();
+    templates.criticalUI = RewardTemplates::BuildCriticalUI();
+    templates.missUI = RewardTemplates::BuildMissUI();
     return templates;
 }
 

@@ -10,6 +10,12 @@ struct Templates {
     Engine::Ref<Engine::GameObject> toast;
     Engine::Ref<Engine::GameObject> loginPage;
     Engine::Ref<Engine::GameObject> mainPage;
+    /// The run's pop-ups, cloned by the GameManager under the scene's canvas.
+    Engine::Ref<Engine::GameObject> slotMachines;
+    Engine::Ref<Engine::GameObject> spiritGacha;
+    Engine::Ref<Engine::GameObject> dropUI;
+    Engine::Ref<Engine::GameObject> criticalUI;
+    Engine::Ref<Engine::GameObject> missUI;
 
     /// Builds every template.
     static Templates Build();

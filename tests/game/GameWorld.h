@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "content/GameContent.h"
@@ -17,16 +18,26 @@
 struct GameWorld {
     Engine::Runtime runtime;
 
-    explicit GameWorld(bool loadMainScene = true) {
+    explicit GameWorld(bool loadMainScene = true,
+                       std::unique_ptr<Engine::RenderBackend> backend = std::make_unique<Engine::NullBackend>()) {
         runtime.AddModule<Engine::EventSystem>();
         runtime.AddModule<Engine::PhysicsModule>();
         Engine::AudioModule::Install(runtime, true);
         runtime.AddModule<Engine::TweenModule>();
-        runtime.AddModule<Engine::Renderer>(std::make_unique<Engine::NullBackend>());
+        runtime.AddModule<Engine::Renderer>(std::move(backend));
         Content::GameContent::Install(runtime);
         if (loadMainScene) Engine::SceneManager::LoadScene(0);
     }
 
     /// Runs frames until `seconds` of real time have passed.
     void Run(double seconds) { runtime.StepSeconds(seconds); }
+
+    /// Runs frames until `done` holds, at most `maxSeconds` of real time; true when it held.
+    bool RunUntil(const std::function<bool()>& done, double maxSeconds) {
+        for (double left = maxSeconds; !done(); left -= runtime.Options().fixedFrameSec) {
+            if (left <= 0.0) return false;
+            runtime.Step();
+        }
+        return true;
+    }
 };

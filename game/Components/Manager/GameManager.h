@@ -63,6 +63,17 @@ public:
     /// The number of the current leg (one road and its battle), 1 on the first.
     [[nodiscard]] int PassRoadCount() const;
 
+    /// The reward of a pickup the vehicle touched; a type outside 0..3 throws std::out_of_range.
+    void PickupItem(Pickupable* item);
+    /// The loot of a killed enemy of kind `id`: [tickets] or [tickets, spirit].
+    [[nodiscard]] std::vector<int> GetDrop(const std::string& id) const;
+    /// Shows (and credits) loot at a world position.
+    void ShowDrop(const std::vector<int>& list, glm::vec3 pos);
+    /// The rising critical-hit mark at a world position.
+    void ShowCritical(glm::vec3 pos);
+    /// The rising miss mark at a world position.
+    void ShowMiss(glm::vec3 pos);
+
     /// Shuffles a list in place with a freshly seeded generator.
     template <class List>
     static void Shuffle(List& list);
@@ -71,10 +82,24 @@ private:
     void OnSceneLoaded(Engine::Scene scene, Engine::LoadSceneMode mode);
     Engine::Routine LoadRoadScene();
     void AdvanceStage(bool isRoadDone);
+    Engine::Routine GetEnergyItem(Pickupable* item);
+    Engine::Routine GetFollowerItem(Pickupable* item);
+    Engine::Routine ItemMoveToTrans(Engine::Transform* cur, Engine::Transform* target, float time,
+                                    std::function<void()> callback);
+    /// One flying icon from the pickup to `target`, made by the current HUD.
+    void LaunchIcon(const Pickupable& item, Engine::Transform* target, std::function<void()> callback);
+    void ShowSlotMachine();
+    void ShowSpiritGacha();
+    void ShowMark(Engine::GameObject* mark, glm::vec3 pos);
 
     Engine::Ref<Orvane::Tool::ReferenceCollector> rc;
     Engine::Ref<Engine::Canvas> canvas;
     Engine::Ref<UI::Main::GameUI> gameUI;
+    Engine::Ref<UI::SpiritGacha> spiritGacha;
+    Engine::Ref<UI::SlotMachines> slotMachines;
+    Engine::Ref<UI::DropUI> dropUI;
+    Engine::Ref<Engine::GameObject> criticalUI;
+    Engine::Ref<Engine::GameObject> missUI;
     std::shared_ptr<Configs::StageConfig> curStage;
 };
 

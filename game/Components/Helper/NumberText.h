@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+namespace Components::Helper {
+
+/// The game's number texts: integers as plain decimals, floats in the general format with at most
+/// 7 significant digits and no trailing zeros (12.5 → "12.5", 12.0 → "12").
+class NumberText {
+public:
+    /// A plain decimal integer.
+    [[nodiscard]] static std::string Of(int value);
+    /// The general format, at most 7 significant digits.
+    [[nodiscard]] static std::string Of(float value);
+};
+
+}  // namespace Components::Helper

@@ -1,0 +1,72 @@
+// A whole road as a player drives it: from the main scene into a run, along the road without
+// touching the lanes, through whatever pop-ups its pickups open, into the battle.
+#include <gtest/gtest.h>
+
+#include "engine/core/Random.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UiTestDriver.h"
+#include "game/Components/Manager/GameManager.h"
+#include "game/Components/Manager/MainController.h"
+#include "game/Components/Manager/Player.h"
+#include "game/Components/Manager/RoadManager.h"
+#include "game/Components/UI/SlotMachines.h"
+#include "game/Components/UI/SpiritGacha.h"
+#include "game/Configs/Constant.h"
+#include "tests/game/GameWorld.h"
+
+using namespace Engine;
+using Components::Manager::MainController;
+
+namespace {
+
+bool OnScene(int buildIndex) { return SceneManager::GetActiveScene().buildIndex == buildIndex; }
+
+/// Taps the first tappable control of an open reward pop-up, as a player would; false when none is open.
+bool TapOpenPopup() {
+    GameObject* canvas = GameObject::Find("Canvas");
+    if (!canvas) return false;
+    std::vector<Component*> popups;
+    for (auto* machine : canvas->GetComponentsInChildren<Components::UI::SlotMachines>()) popups.push_back(machine);
+    for (auto* gacha : canvas->GetComponentsInChildren<Components::UI::SpiritGacha>()) popups.push_back(gacha);
+    for (Component* popup : popups)
+        for (Button* button : popup->GetComponentsInChildren<Button>())
+            if (button->interactable) {
+                UiTestDriver::Click(button);
+                return true;
+            }
+    return !popups.empty();
+}
+
+TEST(RoadRun, AWholeRoadFromTheMainSceneEndsInTheBattle) {
+    GameWorld game;
+    Random::InitState(11);  // this road's upper lane opens a pop-up on the way
+    MainController* root = MainController::Instance();
+    root->Player()->UpdatePlayerInfo();
+    root->GameManager()->StartGame();
+    ASSERT_TRUE(game.RunUntil([] { return OnScene(Configs::Constant::RoadSceneId); }, 5.0));
+    const int roads = root->GameManager()->CurStage()->roadCount;
+    EXPECT_FALSE(root->GameManager()->IsFight);
+
+    // Four gates at the configured speed take well under a minute; pop-ups wait in real time.
+    double left = 120.0;
+    while (!OnScene(Configs::Constant::FightSceneId) && left > 0.0) {
+        if (Time::timeScale() == 0.0f && TapOpenPopup()) {
+            game.Run(0.5);
+            left -= 0.5;
+        } else {
+            game.runtime.Step();
+            left -= 1.0 / 60.0;
+        }
+    }
+    ASSERT_TRUE(OnScene(Configs::Constant::FightSceneId)) << "the road never ended";
+    EXPECT_TRUE(root->GameManager()->IsFight);
+    EXPECT_EQ(root->GameManager()->CurStage()->roadCount, roads - 1);
+    EXPECT_GT(root->GameManager()->Mileage, 20.0f) << "the drive counted its seconds";
+    EXPECT_NE(GameObject::Find("Canvas"), nullptr);
+    EXPECT_EQ(Components::Manager::RoadManager::Instance(), nullptr);
+    Time::SetTimeScale(1.0f);
+}
+
+}  // namespace
