@@ -3,9 +3,12 @@
 #include "engine/core/LogCapture.h"
 #include "engine/core/Runtime.h"
 #include "game/ReferenceCollector/ReferenceCollector.h"
+#include "game/ReferenceCollector/ReferenceCollectorDataComparer.h"
 
 using namespace Engine;
 using Orvane::Tool::ReferenceCollector;
+using Orvane::Tool::ReferenceCollectorData;
+using Orvane::Tool::ReferenceCollectorDataComparer;
 
 namespace {
 
@@ -58,6 +61,20 @@ TEST_F(ReferenceCollectorTest, AClonesCollectorNamesTheClonesOwnChildren) {
     GameObject* clone = Object::Instantiate(templ);
     EXPECT_EQ(clone->GetComponent<ReferenceCollector>()->GetGameObject("Icon"),
               clone->transform()->Find("Icon")->gameObject());
+}
+
+TEST(ReferenceCollectorDataComparer, OrdersKeysDescendingByTheirSixteenBitCodes) {
+    const ReferenceCollectorDataComparer comparer;
+    const ReferenceCollectorData a("Apple", nullptr), b("Banana", nullptr), none;
+    EXPECT_GT(comparer.Compare(&a, &b), 0) << "descending: the greater key comes first";
+    EXPECT_LT(comparer.Compare(&b, &a), 0);
+    EXPECT_EQ(comparer.Compare(&a, &a), 0);
+    EXPECT_EQ(comparer.Compare(nullptr, &none), 0) << "an absent entry counts as the empty key";
+    EXPECT_GT(comparer.Compare(&none, &a), 0) << "the empty key is the least, so it comes last";
+    // U+1F600 is the pair D83D DE00 in 16-bit codes, below U+FF01, though its UTF-8 bytes are above.
+    const ReferenceCollectorData face("\U0001F600", nullptr), mark("\uFF01", nullptr);
+    EXPECT_GT(comparer.Compare(&face, &mark), 0);
+    EXPECT_LT(comparer.Compare(&mark, &face), 0);
 }
 
 }  // namespace
