@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <string>
 
 #include "engine/anim/Skeleton.h"
@@ -194,7 +195,14 @@ void AnimationState::Drain() {
     // Index loop: listeners may queue more while we deliver.
     for (std::size_t i = 0; i < queue.size(); ++i) {
         const Pending notice = queue[i];
-        Deliver(notice);
+        // A failing listener is logged; the drain must end, or no notice would ever arrive again.
+        try {
+            Deliver(notice);
+        } catch (const std::exception& error) {
+            Debug::LogError(std::string("AnimationState listener failed: ") + error.what());
+        } catch (...) {
+            Debug::LogError("AnimationState listener failed");
+        }
     }
     queue.clear();
     draining = false;

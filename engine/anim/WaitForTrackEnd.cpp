@@ -22,6 +22,10 @@ WaitForTrackEnd::~WaitForTrackEnd() {
     entry->onComplete.Unsubscribe(completeId);
 }
 
-bool WaitForTrackEnd::KeepWaiting() { return !*done && !watched.expired(); }
+bool WaitForTrackEnd::KeepWaiting() {
+    // A queued entry that is dropped before it plays is only disposed: it must not hold the routine.
+    const auto entry = watched.lock();
+    return !*done && entry && !entry->isDisposed();
+}
 
 }  // namespace Engine

@@ -9,8 +9,8 @@ namespace Engine {
 class TrackEntry;
 
 /// `co_yield WaitForTrackEnd(entry);` waits until the entry is interrupted, ends or completes,
-/// whichever comes first (start and dispose do not count). A null entry, or one that has already
-/// left its track, does not hold the routine.
+/// whichever comes first (start and dispose do not count). A null entry, or one that has left its
+/// track (also a queued one dropped before it played), does not hold the routine.
 class WaitForTrackEnd final : public YieldInstruction {
 public:
     explicit WaitForTrackEnd(const std::shared_ptr<TrackEntry>& entry);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 #include <string>
+#include <utility>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Debug.h"
@@ -80,14 +81,17 @@ void RoutineRunner::Advance(RoutineState& routine) {
 
 void RoutineRunner::Finish(RoutineState& routine) {
     routine.finished = true;
-    if (routine.running) return;  // freed when its current step returns
-    while (!routine.stack.empty()) {
-        routine.stack.back().destroy();
-        routine.stack.pop_back();
-    }
+    // Let go of the owner at once: it may be freed before the current step returns.
     if (routine.owner) {
         --routine.owner->routineCount;
         routine.owner = nullptr;
+    }
+    if (routine.running) return;  // freed when its current step returns
+    while (!routine.stack.empty()) {
+        // A step stopped from inside may still have yielded a nested routine that never ran.
+        if (auto nested = std::exchange(routine.stack.back().promise().nested, {})) nested.destroy();
+        routine.stack.back().destroy();
+        routine.stack.pop_back();
     }
 }
 
@@ -98,7 +102,17 @@ void RoutineRunner::ResumeDue() {
         std::shared_ptr<RoutineState> routine = routines[i];
         if (routine->finished || routine->yieldFrame >= frame) continue;
         auto& promise = routine->stack.back().promise();
-        if (promise.wait && promise.wait->KeepWaiting()) continue;
+        if (promise.wait) {
+            bool waiting = false;
+            try {
+                waiting = promise.wait->KeepWaiting();
+            } catch (...) {
+                LogRoutineError(routine->owner, std::current_exception());
+                Finish(*routine);
+                continue;
+            }
+            if (waiting) continue;
+        }
         promise.wait.reset();
         Advance(*routine);
     }

@@ -22,8 +22,8 @@ public:
     static int frameCount() noexcept { return frames; }
     /// The global time scale: 0 pauses scaled time, 1 is normal speed.
     static float timeScale() noexcept { return scale; }
-    /// Sets the time scale; negative values are clamped to 0.
-    static void SetTimeScale(float value) noexcept { scale = value < 0.0f ? 0.0f : value; }
+    /// Sets the time scale; negative values (and NaN) are clamped to 0.
+    static void SetTimeScale(float value) noexcept { scale = value > 0.0f ? value : 0.0f; }
 
 private:
     friend class Runtime;

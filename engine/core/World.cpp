@@ -85,11 +85,24 @@ void World::BeginBuild() { buildScopes.emplace_back(); }
 void World::EndBuild() {
     std::vector<GameObject*> built = std::move(buildScopes.back());
     buildScopes.pop_back();
-    for (GameObject* object : built)
-        for (auto& component : object->components)
+    // Held by handle: a callback may free built objects at once (a scene load).
+    std::vector<std::shared_ptr<ObjectHandle>> handles;
+    handles.reserve(built.size());
+    for (GameObject* object : built) handles.push_back(object->Handle());
+    auto live = [](const std::shared_ptr<ObjectHandle>& handle) { return static_cast<GameObject*>(handle->object); };
+    for (const auto& handle : handles) {
+        GameObject* object = live(handle);
+        // By index over the loaded ones: a callback may add components.
+        const std::size_t loaded = object ? object->components.size() : 0;
+        for (std::size_t i = 0; i < loaded && live(handle); ++i) {
+            Component* component = object->components[i].get();
             Guarded(*component, "OnAfterDeserialize", [&] { component->OnAfterDeserialize(); });
-    for (GameObject* object : built) object->lifecycleStarted = true;
-    for (GameObject* object : built) SyncObject(object, false);
+        }
+    }
+    for (const auto& handle : handles)
+        if (GameObject* object = live(handle)) object->lifecycleStarted = true;
+    for (const auto& handle : handles)
+        if (GameObject* object = live(handle)) SyncObject(object, false);
 }
 
 void World::ObjectCreated(GameObject* object) {
@@ -109,6 +122,8 @@ void World::Sync(GameObject* object) { SyncObject(object, true); }
 
 void World::SyncObject(GameObject* object, bool recursive) {
     if (object->objectRealm == Realm::Template || !object->lifecycleStarted) return;
+    // A callback may free the object at once (a scene load); then there is nothing left to sync.
+    const std::shared_ptr<ObjectHandle> alive = object->Handle();
     for (std::size_t i = 0; i < object->components.size(); ++i) {
         Component* component = object->components[i].get();
         if (!component->awoken && object->activeInHierarchy()) {
@@ -118,11 +133,16 @@ void World::SyncObject(GameObject* object, bool recursive) {
                 behaviours.push_back(behaviour);
             }
             Guarded(*component, "Awake", [&] { component->Awake(); });
+            if (!alive->object) return;
         }
         if (auto* behaviour = dynamic_cast<Behaviour*>(component)) SyncBehaviour(*behaviour);
+        if (!alive->object) return;
     }
     if (!recursive) return;
-    for (std::size_t i = 0; i < object->children.size(); ++i) SyncObject(object->children[i].get(), true);
+    for (std::size_t i = 0; i < object->children.size(); ++i) {
+        SyncObject(object->children[i].get(), true);
+        if (!alive->object) return;
+    }
 }
 
 void World::SyncBehaviour(Behaviour& behaviour) {
@@ -130,7 +150,11 @@ void World::SyncBehaviour(Behaviour& behaviour) {
     if (!behaviour.awoken || object->objectRealm == Realm::Template) return;
     const bool activeObject = object->activeInHierarchy();
     const bool wanted = activeObject && behaviour.enabledFlag;
-    if (wanted == behaviour.enabledState) return;
+    if (wanted == behaviour.enabledState) {
+        // A disabled behaviour keeps its routines only while its object stays active.
+        if (!activeObject) routines.StopAll(&behaviour);
+        return;
+    }
     behaviour.enabledState = wanted;
     if (wanted) {
         Guarded(behaviour, "OnEnable", [&] { behaviour.OnEnable(); });

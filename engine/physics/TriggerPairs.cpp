@@ -39,9 +39,9 @@ std::uint64_t KeyOf(int a, int b) {
     return (static_cast<std::uint64_t>(high) << 32) | low;
 }
 
-void CollectBehaviours(const GameObject& object, std::vector<Behaviour*>& out) {
+void CollectBehaviours(const GameObject& object, std::vector<Ref<Behaviour>>& out) {
     for (const auto& component : object.Components())
-        if (auto* behaviour = dynamic_cast<Behaviour*>(component.get())) out.push_back(behaviour);
+        if (auto* behaviour = dynamic_cast<Behaviour*>(component.get())) out.emplace_back(behaviour);
 }
 
 }  // namespace
@@ -109,9 +109,13 @@ void TriggerPairs::Notify(Phase phase, Collider2D& self, Collider2D* other) {
     if (const Rigidbody2D* body = self.spec.owner; body && body->gameObject() != object)
         CollectBehaviours(*body->gameObject(), receivers);
     static constexpr const char* kNames[] = {"OnTriggerEnter2D", "OnTriggerStay2D", "OnTriggerExit2D"};
+    // Held by reference: a callback may free the other receivers and the other collider (a scene load).
+    const Ref<Collider2D> otherRef = other;
     for (std::size_t i = 0; i < receivers.size(); ++i) {
-        Behaviour* receiver = receivers[i];
-        if (!receiver->isActiveAndEnabled()) continue;
+        Behaviour* receiver = receivers[i].get();
+        if (!receiver || !receiver->isActiveAndEnabled()) continue;
+        other = otherRef.get();
+        if (phase != Phase::Exit && !other) return;
         try {
             switch (phase) {
                 case Phase::Enter:

@@ -112,7 +112,8 @@ void Write(Store& store) {
     temporary += ".tmp";
     std::error_code error;
     std::filesystem::create_directories(store.folder, error);
-    error = WriteDurably(temporary, store.values.dump(2));
+    // Bytes that are not UTF-8 (a string cut inside a character) are written as U+FFFD, not thrown on.
+    error = WriteDurably(temporary, store.values.dump(2, ' ', false, Json::error_handler_t::replace));
     if (!error) std::filesystem::rename(temporary, file, error);
     if (error) {
         std::error_code ignored;

@@ -1,6 +1,7 @@
 #include "engine/tween/TweenModule.h"
 
 #include <algorithm>
+#include <exception>
 #include <string>
 
 #include "engine/core/Debug.h"
@@ -28,7 +29,16 @@ void TweenModule::Animate() {
     // By index: completion callbacks may add tweens, which then start in this same step.
     for (std::size_t i = 0; i < tweens.size(); ++i) {
         const std::shared_ptr<TweenState> tween = tweens[i];
-        tween->Advance(tween->unscaled ? unscaled : scaled);
+        // A getter or setter that fails is logged and ends its tween; the other tweens go on.
+        try {
+            tween->Advance(tween->unscaled ? unscaled : scaled);
+        } catch (const std::exception& error) {
+            Debug::LogError(std::string("A tween failed and was killed: ") + error.what());
+            tween->Kill(false);
+        } catch (...) {
+            Debug::LogError("A tween failed and was killed");
+            tween->Kill(false);
+        }
     }
     std::erase_if(tweens, [](const auto& tween) { return tween->isFinished(); });
 }

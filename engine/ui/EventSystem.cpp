@@ -1,9 +1,11 @@
 #include "engine/ui/EventSystem.h"
 
 #include <cmath>
+#include <exception>
 
 #include <glm/mat3x3.hpp>
 
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Screen.h"
@@ -39,7 +41,14 @@ void EventSystem::Release(glm::vec2 screen) {
     if (ControlAt(screen) != target || !target->IsInteractable()) return;
     clickedId = target->GetInstanceID();
     ++clicks;
-    target->OnPointerClick();
+    // A failing listener is logged; the pointer events and the frame go on.
+    try {
+        target->OnPointerClick();
+    } catch (const std::exception& error) {
+        Debug::LogError("OnPointerClick of " + target->name() + " failed: " + error.what());
+    } catch (...) {
+        Debug::LogError("OnPointerClick of " + target->name() + " failed");
+    }
 }
 
 Graphic* EventSystem::RaycastTop(glm::vec2 screen) const {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "TestSkeleton.h"
@@ -107,6 +109,20 @@ TEST_F(AnimationStateTest, AListenerMaySetAnAnimationAndItsNoticesFollowInOrder)
                            "dispose attack", "start die"}));
     state.Update(0.4f);
     EXPECT_EQ(Take(), (Log{"complete die"}));
+}
+
+TEST_F(AnimationStateTest, AFailingListenerIsLoggedAndTheOtherNoticesStillArrive) {
+    LogCapture errors;
+    bool thrown = false;
+    state.onStart.AddListener([&thrown](TrackEntry&) {
+        if (!std::exchange(thrown, true)) throw std::runtime_error("bad listener");
+    });
+    EXPECT_NO_THROW(state.SetAnimation(0, "attack", false));
+    EXPECT_EQ(Take(), Log{"start attack"});
+    ASSERT_EQ(errors.Errors().size(), 1u);
+    EXPECT_NE(errors.Errors()[0].find("bad listener"), std::string::npos);
+    state.SetAnimation(0, "die", false);
+    EXPECT_EQ(Take(), (Log{"interrupt attack", "end attack", "dispose attack", "start die"}));
 }
 
 TEST_F(AnimationStateTest, QueuedAnimationTakesOverAtTheEndOfThePreviousOne) {

@@ -159,4 +159,18 @@ TEST_F(SkeletonAnimationTest, WaitForTrackEndOnARefusedOrFinishedEntryDoesNotHol
     EXPECT_EQ(log.Errors().size(), 1u);
 }
 
+TEST_F(SkeletonAnimationTest, WaitForTrackEndOnAQueuedEntryThatIsDroppedDoesNotHold) {
+    auto* host = GameObject::Create("host")->AddComponent<Host>();
+    figure->state().SetAnimation(0, "walk", true);
+    const auto queued = figure->state().AddAnimation(0, "attack", false);
+    host->StartCoroutine([](std::shared_ptr<TrackEntry> e, std::vector<std::string>& out) -> Routine {
+        co_yield WaitForTrackEnd(e);
+        out.push_back("done");
+    }(queued, steps));
+    figure->state().SetAnimation(0, "die", false);  // drops the queued attack: only its dispose comes
+    runtime.StepFrames(2);
+    EXPECT_TRUE(queued->isDisposed());
+    EXPECT_EQ(steps, std::vector<std::string>{"done"});
+}
+
 }  // namespace

@@ -240,4 +240,19 @@ TEST(Lifecycle, AnExceptionInUpdateIsLoggedAndTheFrameGoesOn) {
     EXPECT_EQ(log.Errors()[0], "Update of t failed: boom");
 }
 
+TEST(Lifecycle, OnAfterDeserializeMayAddComponents) {
+    Runtime runtime;
+    struct Completer : Behaviour {
+        void OnAfterDeserialize() override {
+            for (int i = 0; i < 4; ++i) gameObject()->AddComponent<Marker>()->value = i;
+        }
+    };
+    GameObject* templ = GameObject::CreateTemplate("templ");
+    templ->AddComponent<Completer>();
+    templ->AddComponent<Marker>()->value = 9;
+    GameObject* clone = Object::Instantiate(templ);
+    EXPECT_EQ(clone->GetComponents<Marker>().size(), 5u);
+    EXPECT_TRUE(clone->GetComponent<Completer>()->isActiveAndEnabled());
+}
+
 }  // namespace

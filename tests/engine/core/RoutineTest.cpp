@@ -6,6 +6,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/LogCapture.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 
 using namespace Engine;
@@ -140,6 +141,70 @@ TEST_F(RoutineTest, AStepMayStopItsOwnRoutine) {
     }(host, steps));
     runtime.StepFrames(3);
     EXPECT_EQ(steps, std::vector<std::string>{"still finishes its step"});
+}
+
+TEST_F(RoutineTest, AStepMayLoadASceneThatFreesItsOwner) {
+    SceneManager::AddScene(0, "next", [] {});
+    host->StartCoroutine([](std::vector<std::string>& out) -> Routine {
+        co_yield nullptr;
+        SceneManager::LoadScene(0);
+        out.push_back("finishes its step");
+        co_yield nullptr;
+        out.push_back("never");
+    }(steps));
+    runtime.StepFrames(3);
+    EXPECT_EQ(steps, std::vector<std::string>{"finishes its step"});
+    EXPECT_EQ(runtime.world().Routines().Count(), 0u);
+}
+
+TEST_F(RoutineTest, AFailingWaitIsLoggedAndEndsOnlyItsRoutine) {
+    LogCapture log;
+    int ticks = 0;
+    host->StartCoroutine([]() -> Routine {
+        co_yield WaitUntil([]() -> bool { throw std::runtime_error("bad wait"); });
+    }());
+    host->StartCoroutine([](int& count) -> Routine {
+        for (;;) {
+            ++count;
+            co_yield nullptr;
+        }
+    }(ticks));
+    runtime.StepFrames(3);
+    EXPECT_EQ(ticks, 4);
+    ASSERT_EQ(log.Errors().size(), 1u);
+    EXPECT_EQ(log.Errors()[0], "Routine of host failed: bad wait");
+    EXPECT_EQ(runtime.world().Routines().Count(), 1u);
+}
+
+TEST_F(RoutineTest, ANestedRoutineYieldedByAStoppedStepIsFreedUnrun) {
+    auto nested = [](std::vector<std::string>& out) -> Routine {
+        out.push_back("never");
+        co_return;
+    };
+    host->StartCoroutine([](Host* self, std::vector<std::string>& out, auto child) -> Routine {
+        self->StopAllCoroutines();
+        co_yield child(out);
+    }(host, steps, nested));
+    runtime.StepFrames(2);
+    EXPECT_TRUE(steps.empty());
+    EXPECT_EQ(runtime.world().Routines().Count(), 0u);
+}
+
+TEST_F(RoutineTest, RoutinesOfADisabledBehaviourGoOnUntilItsObjectIsDeactivated) {
+    int ticks = 0;
+    host->StartCoroutine([](int& count) -> Routine {
+        for (;;) {
+            ++count;
+            co_yield nullptr;
+        }
+    }(ticks));
+    host->SetEnabled(false);
+    runtime.StepFrames(2);
+    EXPECT_EQ(ticks, 3) << "disabling leaves the routines running";
+    host->gameObject()->SetActive(false);
+    runtime.StepFrames(2);
+    EXPECT_EQ(ticks, 3) << "deactivating the object stops them";
+    EXPECT_EQ(runtime.world().Routines().Count(), 0u);
 }
 
 }  // namespace

@@ -104,6 +104,21 @@ TEST_F(SceneManagerTest, KeptRootSurvivesAndItsDuplicateEndsWithItsSubscriptions
     EXPECT_EQ(secondCopyCalls, 1) << "a destroyed subscriber never sees a later load";
 }
 
+TEST_F(SceneManagerTest, AnAwakeMayLoadTheNextSceneAtOnce) {
+    struct Boot : Behaviour {
+        void Awake() override { SceneManager::LoadScene(1); }
+    };
+    SceneManager::AddScene(2, "Boot", [] {
+        GameObject::Create("Boot")->AddComponent<Boot>();
+        GameObject::Create("Splash")->AddComponent<Step>()->label = "splash";
+    });
+    SceneManager::LoadScene(2);
+    runtime.Step();
+    EXPECT_EQ(log, (std::vector<std::string>{"road.Awake", "road.Start"}));
+    EXPECT_EQ(GameObject::Find("Splash"), nullptr);
+    EXPECT_NE(GameObject::Find("Road"), nullptr);
+}
+
 TEST_F(SceneManagerTest, UnknownIndexIsRefused) {
     EXPECT_EQ(SceneManager::LoadSceneAsync(7), nullptr);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <set>
 
 #include "engine/core/Behaviour.h"
@@ -43,6 +44,18 @@ TEST(Time, ScaledAndUnscaledDeltas) {
     EXPECT_EQ(Time::frameCount(), 1);
     Time::SetTimeScale(-1.0f);
     EXPECT_EQ(Time::timeScale(), 0.0f);
+}
+
+TEST(Time, ANotANumberTimeScaleCountsAsZeroAndLeavesScaledTimeIntact) {
+    Runtime runtime;
+    runtime.Step(0.1);
+    Time::SetTimeScale(std::numeric_limits<float>::quiet_NaN());
+    EXPECT_EQ(Time::timeScale(), 0.0f);
+    runtime.Step(0.1);
+    EXPECT_EQ(Time::deltaTime(), 0.0f);
+    Time::SetTimeScale(1.0f);
+    runtime.Step(0.1);
+    EXPECT_NEAR(Time::timeAsDouble(), 0.2, 1e-6);
 }
 
 TEST(Random, IntegerRangeExcludesTheUpperBoundAndSeedsReplay) {

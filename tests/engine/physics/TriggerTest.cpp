@@ -6,6 +6,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/LogCapture.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "PhysicsScene.h"
 
@@ -313,6 +314,25 @@ TEST(Trigger, CallbacksMayDeactivateOrDestroyTheirObjects) {
     EXPECT_GT(ignoring->stays, 0) << "the stranger did pass through it";
     EXPECT_EQ(hits, (std::vector<std::string>{"follower", "follower"})) << "destroy waits for the frame's end";
     EXPECT_EQ(shotRef.get(), nullptr);
+}
+
+TEST(Trigger, ACallbackMayLoadASceneThatFreesTheOtherReceivers) {
+    struct Door : Behaviour {
+        void OnTriggerEnter2D(Collider2D*) override { SceneManager::LoadScene(0); }
+    };
+    std::vector<Call> journal;
+    PhysicsScene scene;
+    SceneManager::AddScene(0, "next", [] {});
+    GameObject* walker = scene.Object("walker", {-2.0f, 0.0f});
+    PhysicsScene::Body(walker, RigidbodyType2D::Kinematic, {10.0f, 0.0f});
+    PhysicsScene::Box(walker, {1.0f, 1.0f}, false);
+    GameObject* door = scene.Object("door", {0.0f, 0.0f});
+    door->AddComponent<Door>();
+    Record(door, journal);
+    PhysicsScene::Box(door, {1.0f, 1.0f}, true);
+    scene.Steps(20);
+    EXPECT_TRUE(journal.empty()) << "the recorder was freed with the scene before its turn";
+    EXPECT_TRUE(scene.runtime.world().Roots(Realm::Scene).empty());
 }
 
 TEST(Trigger, InactiveObjectsTakePartInNothingUntilActivated) {

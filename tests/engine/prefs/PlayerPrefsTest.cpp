@@ -46,6 +46,16 @@ TEST_F(PlayerPrefsTest, ValuesSurviveAReopen) {
     EXPECT_FALSE(fs::exists(folder / "prefs.json.tmp")) << "the temporary file is renamed, never left";
 }
 
+TEST_F(PlayerPrefsTest, AStringCutInsideACharacterIsStillWrittenAndSoAreLaterChanges) {
+    const std::string cut = std::string("玩家").substr(0, 4);  // the second character lost its last bytes
+    EXPECT_NO_THROW(PlayerPrefs::SetString("account", cut));
+    EXPECT_EQ(PlayerPrefs::GetString("account"), cut);
+    EXPECT_NO_THROW(PlayerPrefs::SetInt("Agree", 1));
+    Reopen();
+    EXPECT_EQ(PlayerPrefs::GetInt("Agree"), 1);
+    EXPECT_EQ(PlayerPrefs::GetString("account").substr(0, 3), "玩");
+}
+
 TEST_F(PlayerPrefsTest, MissingKeysAndOtherKindsOfValueReadAsTheFallback) {
     PlayerPrefs::SetString("name", "x");
     PlayerPrefs::SetFloat("ratio", 1.5f);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -260,6 +262,29 @@ TEST_F(TweenTest, ACallbackThatThrowsIsLogged) {
     StartAndRun(0.1);
     ASSERT_EQ(log.Errors().size(), 1u);
     EXPECT_NE(log.Errors()[0].find("boom"), std::string::npos);
+}
+
+TEST_F(TweenTest, AThrowingGetterOrSetterIsLoggedOnceAndEndsOnlyItsTween) {
+    struct Case {
+        const char* label;
+        std::function<float()> getter;
+        std::function<void(float)> setter;
+    };
+    const Case cases[] = {
+        {"getter", []() -> float { throw std::runtime_error("bad get"); }, [](float) {}},
+        {"setter", [] { return 0.0f; }, [](float) { throw std::runtime_error("bad set"); }},
+    };
+    for (const Case& c : cases) {
+        LogCapture log;
+        box->SetPosition({0, 0, 0});
+        Tween broken = Tween::To(box, c.getter, c.setter, 1.0f, 0.5f);
+        Tween::MoveX(box, 10.0f, 0.5f);
+        EXPECT_NO_THROW(StartAndRun(0.5)) << c.label;
+        EXPECT_FALSE(broken.IsActive()) << c.label;
+        EXPECT_FLOAT_EQ(box->position().x, 10.0f) << c.label;
+        ASSERT_EQ(log.Errors().size(), 1u) << c.label;
+        EXPECT_NE(log.Errors()[0].find("bad"), std::string::npos) << c.label;
+    }
 }
 
 TEST(TweenSetup, WithoutAModuleOrATargetATweenIsRefusedWithALine) {

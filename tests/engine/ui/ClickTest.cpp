@@ -2,6 +2,8 @@
 #include <string>
 
 #include "engine/core/LogCapture.h"
+#include "engine/core/Ref.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Input.h"
@@ -148,6 +150,26 @@ TEST_F(ClickTest, AButtonDestroyedByItsOwnClickStillCountsAsClicked) {
     const Ref<Button> ref = close;
     EXPECT_TRUE(UiTestDriver::Click(close));
     EXPECT_EQ(ref.get(), nullptr);
+}
+
+TEST_F(ClickTest, AFailingClickListenerIsLoggedAndTheFrameGoesOn) {
+    LogCapture log;
+    int clicks = 0;
+    Button* broken = MakeButton("broken", canvas->transform(), {200, 100}, {-300, 0}, nullptr);
+    Button* working = MakeButton("working", canvas->transform(), {200, 100}, {300, 0}, &clicks);
+    broken->onClick.RemoveAllListeners();
+    broken->onClick.AddListener([] { (void)Ref<GameObject>()->name; });
+    const int framesBefore = Renderer::Get()->framesDrawn();
+    const glm::vec2 pa = UiTestDriver::ScreenCenter(broken), pb = UiTestDriver::ScreenCenter(working);
+    Input::SetPointer(pa.x, pa.y, true);
+    Input::SetPointer(pa.x, pa.y, false);
+    Input::SetPointer(pb.x, pb.y, true);
+    Input::SetPointer(pb.x, pb.y, false);
+    EXPECT_NO_THROW(runtime.Step());
+    EXPECT_EQ(clicks, 1) << "the later click of the same frame still arrives";
+    EXPECT_EQ(Renderer::Get()->framesDrawn(), framesBefore + 1);
+    ASSERT_EQ(log.Errors().size(), 1u);
+    EXPECT_NE(log.Errors()[0].find("broken"), std::string::npos);
 }
 
 TEST_F(ClickTest, TheTargetImageShowsPressedAndDisabledTints) {
