@@ -23,6 +23,8 @@ void MainThreadQueue::RunPending() {
             work();
         } catch (const std::exception& error) {
             Debug::LogError(std::string("Main-thread work failed: ") + error.what());
+        } catch (...) {
+            Debug::LogError("Main-thread work failed");
         }
     }
 }

@@ -63,7 +63,12 @@ void SceneManager::Activate(int buildIndex) {
     const Entry& entry = scenes.at(buildIndex);
     active = Scene{buildIndex, entry.name};
     world.BeginBuild();
-    entry.builder();
+    try {
+        entry.builder();
+    } catch (const std::exception& error) {
+        // What the builder made so far still starts; the scope must close either way.
+        Debug::LogError("Building scene " + entry.name + " failed: " + error.what());
+    }
     world.EndBuild();
     sceneLoaded.Invoke(active, LoadSceneMode::Single);
 }

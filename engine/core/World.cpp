@@ -266,8 +266,9 @@ void World::Release(Component& component) {
 }
 
 void World::Disable(GameObject* object) {
-    for (auto& component : object->components)
-        if (auto* behaviour = dynamic_cast<Behaviour*>(component.get()); behaviour && behaviour->enabledState) {
+    // By index: an OnDisable may add components.
+    for (std::size_t i = 0; i < object->components.size(); ++i)
+        if (auto* behaviour = dynamic_cast<Behaviour*>(object->components[i].get()); behaviour && behaviour->enabledState) {
             behaviour->enabledState = false;
             Guarded(*behaviour, "OnDisable", [&] { behaviour->OnDisable(); });
         }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/LogCapture.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 
@@ -121,6 +122,30 @@ TEST_F(SceneManagerTest, AnAwakeMayLoadTheNextSceneAtOnce) {
 
 TEST_F(SceneManagerTest, UnknownIndexIsRefused) {
     EXPECT_EQ(SceneManager::LoadSceneAsync(7), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SceneBuild, AThrowingBuilderIsLoggedAndWhatItMadeStillStarts) {
+    Engine::LogCapture log;
+    Runtime runtime;
+    struct Woken : Behaviour {
+        bool awake = false;
+        void Awake() override { awake = true; }
+    };
+    Woken* made = nullptr;
+    SceneManager::AddScene(3, "Broken", [&made] {
+        made = GameObject::Create("made")->AddComponent<Woken>();
+        throw std::runtime_error("missing template");
+    });
+    SceneManager::LoadScene(3);
+    ASSERT_NE(made, nullptr);
+    EXPECT_TRUE(made->awake);
+    EXPECT_EQ(log.Errors(), std::vector<std::string>{"Building scene Broken failed: missing template"});
+    GameObject::Create("later")->AddComponent<Woken>();  // outside any build: awoken at once
+    EXPECT_TRUE(GameObject::Find("later")->GetComponent<Woken>()->awake);
 }
 
 }  // namespace
