@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/Builders/UiColors.h"
 #include "content/Builders/UiFactory.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
@@ -18,9 +19,6 @@ constexpr int kCards = 5;
 constexpr glm::vec2 kCardSize{196.0f, 270.0f};
 constexpr float kCardStep = 208.0f;
 
-const Engine::Color kPaper{0.96f, 0.93f, 0.84f, 1.0f};
-const Engine::Color kGold{0.96f, 0.77f, 0.24f, 1.0f};
-const Engine::Color kSpirit{0.75f, 0.93f, 1.0f, 1.0f};
 const Engine::Color kClear{1.0f, 1.0f, 1.0f, 0.0f};
 
 /// A picture that takes no clicks (decoration over the road must not swallow taps).
@@ -76,7 +74,7 @@ void BuildCard(Engine::Transform* layout, int index) {
     Deco(t, "NeedFire", "GhostFire", {{0.0f, 1.0f}, {-6.0f, 8.0f}, {70.0f, 70.0f}, {0.0f, 1.0f}});
     Engine::Text* need = Number(t, "Need", "2", 36, {{0.0f, 1.0f}, {29.0f, -23.0f}, {60.0f, 50.0f}});
     Engine::Text* haveNum =
-        Number(t, "HaveNum", "x3", 40, {{1.0f, 1.0f}, {-12.0f, -10.0f}, {110.0f, 50.0f}, {1.0f, 1.0f}}, kGold,
+        Number(t, "HaveNum", "x3", 40, {{1.0f, 1.0f}, {-12.0f, -10.0f}, {110.0f, 50.0f}, {1.0f, 1.0f}}, UiColors::Gold,
                Engine::TextAnchor::MiddleRight);
 
     Deco(t, "AttackMark", "AttackMark", {{0.5f, 0.0f}, {-74.0f, 40.0f}, {32.0f, 32.0f}});
@@ -110,10 +108,10 @@ void BuildTopBar(Engine::Transform* hud, Orvane::Tool::ReferenceCollector* rc) {
     Engine::Transform* plate =
         Deco(bar, "MileagePlate", "HudPlate", {left, {155.0f, 8.0f}, {250.0f, 84.0f}, {0.0f, 0.5f}})
             ->transform();
-    Engine::Text* mileage = Number(plate, "Mileage", "0.00km", 42, Place::Fill(), kPaper);
+    Engine::Text* mileage = Number(plate, "Mileage", "0.00km", 42, Place::Fill(), UiColors::Paper);
     Engine::Transform* banner =
         Deco(bar, "WaveBanner", "WaveBanner", {{0.5f, 0.5f}, {0.0f, 8.0f}, {280.0f, 90.0f}})->transform();
-    Engine::Text* waves = Number(banner, "FightCount", "还剩2波", 44, Place::Fill(), kPaper);
+    Engine::Text* waves = Number(banner, "FightCount", "还剩2波", 44, Place::Fill(), UiColors::Paper);
 
     Engine::GameObject* power =
         UiFactory::Node(bar, "PowerLayout", {right, {-150.0f, 8.0f}, {230.0f, 50.0f}, {1.0f, 0.5f}});
@@ -147,7 +145,7 @@ void BuildBottom(Engine::Transform* hud, Orvane::Tool::ReferenceCollector* rc) {
     Deco(energyPos->transform(), "Fire", "GhostFire", Place::Fill());
     Engine::Text* energyNum =
         Number(energy, "EnergyNum", "4", 68, {{0.0f, 0.5f}, {80.0f, 0.0f}, {150.0f, 92.0f}, {0.0f, 0.5f}},
-               kSpirit, Engine::TextAnchor::MiddleLeft);
+               UiColors::Spirit, Engine::TextAnchor::MiddleLeft);
 
     Engine::Button* speed = UiFactory::MakeButton(hud, "SpeedBtn", "SpeedButton", "倍速x1",
                                                   {bottomRight, {-400.0f, 420.0f}, {230.0f, 96.0f}}, 42);
@@ -161,7 +159,7 @@ void BuildBottom(Engine::Transform* hud, Orvane::Tool::ReferenceCollector* rc) {
             ->transform();
     Deco(costPlate, "Fire", "GhostFire", {{0.0f, 0.5f}, {22.0f, 4.0f}, {56.0f, 56.0f}});
     Engine::Text* skillCost =
-        Number(costPlate, "SkillCost", "3", 40, {{0.0f, 0.5f}, {84.0f, 0.0f}, {60.0f, 58.0f}}, kSpirit);
+        Number(costPlate, "SkillCost", "3", 40, {{0.0f, 0.5f}, {84.0f, 0.0f}, {60.0f, 58.0f}}, UiColors::Spirit);
 
     rc->Add("EnergyNum", energyNum->gameObject());
     rc->Add("SkillBtn", skill->gameObject());

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/Art/SpriteLibrary.h"
+#include "content/Builders/UiColors.h"
 #include "content/Builders/UiFactory.h"
 #include "engine/anim/SkeletonData.h"
 #include "engine/anim/SkeletonGraphic.h"
@@ -17,8 +18,6 @@ namespace Content {
 namespace {
 
 const Engine::Color kDim{0.02f, 0.02f, 0.07f, 0.74f};
-const Engine::Color kGold{0.98f, 0.8f, 0.3f, 1.0f};
-const Engine::Color kPaper{0.96f, 0.92f, 0.8f, 1.0f};
 const Engine::Color kEmber{1.0f, 0.78f, 0.4f, 1.0f};
 
 /// A skeleton file of content/skeletons, loaded once per process.
@@ -59,7 +58,7 @@ Engine::Transform* PopupFrame(Engine::GameObject* popup, const char* title, glm:
         UiFactory::Picture(popup->transform(), "Panel", "PopupPanel", {{0.5f, 0.5f}, {0, 0}, panelSize})->transform();
     Engine::Transform* ribbon =
         UiFactory::Picture(panel, "Ribbon", "PopupRibbon", {{0.5f, 1.0f}, {0, -6}, {660, 160}})->transform();
-    UiFactory::Label(ribbon, "Title", title, 66, {{0.5f, 0.5f}, {0, 6}, {560, 110}}, kGold,
+    UiFactory::Label(ribbon, "Title", title, 66, {{0.5f, 0.5f}, {0, 6}, {560, 110}}, UiColors::Gold,
                      Engine::TextAnchor::MiddleCenter, 5.0f);
     return panel;
 }
@@ -69,7 +68,7 @@ Engine::Transform* PopupFrame(Engine::GameObject* popup, const char* title, glm:
 Engine::GameObject* PopupTemplates::BuildSlotMachines() {
     Engine::GameObject* popup = Engine::GameObject::CreateTemplate("SlotMachines");
     Engine::Transform* panel = PopupFrame(popup, "转运灯笼机", {980, 1360});
-    UiFactory::Label(panel, "Hint", "三宝同现，通票翻倍", 42, {{0.5f, 1.0f}, {0, -180}, {800, 70}}, kPaper);
+    UiFactory::Label(panel, "Hint", "三宝同现，通票翻倍", 42, {{0.5f, 1.0f}, {0, -180}, {800, 70}}, UiColors::Paper);
 
     Engine::GameObject* machines = UiFactory::Node(panel, "Machines", {{0.5f, 0.5f}, {0, -90}, {780, 980}});
     AddSkeleton(machines, "SlotMachine", "", "idle");
@@ -99,7 +98,7 @@ Engine::GameObject* PopupTemplates::BuildSlotMachines() {
 Engine::GameObject* PopupTemplates::BuildSpiritGacha() {
     Engine::GameObject* popup = Engine::GameObject::CreateTemplate("SpiritGacha");
     Engine::Transform* panel = PopupFrame(popup, "翻牌聚魂", {980, 1640});
-    UiFactory::Label(panel, "Hint", "翻出三张同品魂火，即得精魄", 42, {{0.5f, 1.0f}, {0, -196}, {860, 70}}, kPaper);
+    UiFactory::Label(panel, "Hint", "翻出三张同品魂火，即得精魄", 42, {{0.5f, 1.0f}, {0, -196}, {860, 70}}, UiColors::Paper);
 
     Engine::Transform* grid = UiFactory::Node(panel, "Cards", {{0.5f, 0.5f}, {0, -70}, {900, 1180}})->transform();
     for (int i = 0; i < 16; ++i) {
@@ -115,7 +114,7 @@ Engine::GameObject* PopupTemplates::BuildSpiritGacha() {
     for (int i = 0; i < 3; ++i) {
         const float x = static_cast<float>(i - 1) * 260.0f;
         UiFactory::Picture(legend, "Face", grades[i][0], {{0.5f, 0.5f}, {x - 72, 0}, {60, 84}});
-        UiFactory::Label(legend, "Grade", grades[i][1], 34, {{0.5f, 0.5f}, {x + 30, 0}, {160, 60}}, kPaper);
+        UiFactory::Label(legend, "Grade", grades[i][1], 34, {{0.5f, 0.5f}, {x + 30, 0}, {160, 60}}, UiColors::Paper);
     }
     popup->AddComponent<Components::UI::SpiritGacha>();
     return popup;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/Builders/UiColors.h"
 #include "content/Builders/UiFactory.h"
 #include "engine/core/GameObject.h"
 #include "game/Components/UI/DropUI.h"
@@ -10,9 +11,6 @@
 namespace Content {
 namespace {
 
-const Engine::Color kGold{0.98f, 0.8f, 0.3f, 1.0f};
-const Engine::Color kSpirit{0.75f, 0.93f, 1.0f, 1.0f};
-const Engine::Color kPaper{1.0f, 0.97f, 0.88f, 1.0f};
 const Engine::Color kEmberRed{0.55f, 0.06f, 0.04f, 1.0f};
 const Engine::Color kNight{0.05f, 0.1f, 0.25f, 1.0f};
 
@@ -49,9 +47,9 @@ Engine::GameObject* Mark(const char* name, const std::string& backdrop, glm::vec
 Engine::GameObject* RewardTemplates::BuildDropUI() {
     Engine::GameObject* label = Root("DropUI", {200.0f, 150.0f});
     auto* rc = label->AddComponent<Orvane::Tool::ReferenceCollector>();
-    Engine::Text* coinNum = IconNumber(label->transform(), "Ticket", "CoinNum", 36.0f, kGold);
+    Engine::Text* coinNum = IconNumber(label->transform(), "Ticket", "CoinNum", 36.0f, UiColors::Gold);
     Engine::GameObject* spirit = UiFactory::Node(label->transform(), "Spirit", Place::Fill());
-    Engine::Text* spiritNum = IconNumber(spirit->transform(), "SpiritOrb", "SpiritNum", -36.0f, kSpirit);
+    Engine::Text* spiritNum = IconNumber(spirit->transform(), "SpiritOrb", "SpiritNum", -36.0f, UiColors::Spirit);
     rc->Add("CoinNum", coinNum->gameObject());
     rc->Add("Spirit", spirit);
     rc->Add("SpiritNum", spiritNum->gameObject());
@@ -60,11 +58,11 @@ Engine::GameObject* RewardTemplates::BuildDropUI() {
 }
 
 Engine::GameObject* RewardTemplates::BuildCriticalUI() {
-    return Mark("CriticalUI", "CriticalBurst", {260.0f, 190.0f}, "暴击", kGold, kEmberRed);
+    return Mark("CriticalUI", "CriticalBurst", {260.0f, 190.0f}, "暴击", UiColors::Gold, kEmberRed);
 }
 
 Engine::GameObject* RewardTemplates::BuildMissUI() {
-    return Mark("MissUI", "MissWisp", {300.0f, 160.0f}, "闪避", kPaper, kNight);
+    return Mark("MissUI", "MissWisp", {300.0f, 160.0f}, "闪避", UiColors::Paper, kNight);
 }
 
 }  // namespace Content
