@@ -1,10 +1,9 @@
 #include "content/Scenes/MainScene.h"
 
 #include "content/Builders/UiFactory.h"
+#include "content/Scenes/SceneCamera.h"
 #include "content/Sound/AudioLibrary.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/render/Camera.h"
-#include "game/Components/CameraResizer.h"
 #include "game/Components/Manager/AudioManager.h"
 #include "game/Components/Manager/ConfigManager.h"
 #include "game/Components/Manager/GameManager.h"
@@ -73,11 +72,7 @@ void MainScene::Build(const Templates& templates, const ConfigTables& tables) {
     AddAudioManager(root->transform());
     AddGameManager(root->transform(), templates);
 
-    Engine::GameObject* camera = Engine::GameObject::Create("Main Camera");
-    camera->tag = "MainCamera";
-    camera->transform()->SetPosition({0.0f, 0.0f, -10.0f});
-    camera->AddComponent<Engine::Camera>();
-    camera->AddComponent<Components::CameraResizer>();
+    SceneCamera::Create({0.0f, 0.0f, -10.0f});
 
     Engine::Canvas* canvas = UiFactory::CreateCanvas("Canvas", Engine::CanvasMode::Overlay);
     UiFactory::Picture(canvas->transform(), "Background", "NightSky", Place::Fill());
