@@ -17,5 +17,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "lumeko: %s\n%s [--start-run]\n", error.c_str(), Engine::LaunchOptions::Usage());
         return 2;
     }
-    return Engine::RunLoop::Run(*options, [](Engine::Runtime& runtime) { Content::GameContent::Install(runtime); });
+    return Engine::RunLoop::Run(*options,
+                                [](Engine::Runtime& runtime) { Content::GameContent::Install(runtime); });
 }

@@ -16,11 +16,10 @@ void GameContent::Install(Engine::Runtime& /*runtime*/) {
     Art::SpriteLibrary::PaintAll();
     const ConfigTables tables = ConfigLoader::Load(ConfigLoader::DefaultFolder(), &Art::SpriteLibrary::Get);
     const Templates templates = Templates::Build();
-    Engine::SceneManager::AddScene(Configs::Constant::MainSceneId, "Main",
-                                   [templates, tables] {
-                                       MainScene::Build(templates, tables);
-                                       RunStarter::PlaceIfRequested();
-                                   });
+    Engine::SceneManager::AddScene(Configs::Constant::MainSceneId, "Main", [templates, tables] {
+        MainScene::Build(templates, tables);
+        RunStarter::PlaceIfRequested();
+    });
     const RoadTemplates roadTemplates = RoadTemplates::Build();
     Engine::SceneManager::AddScene(Configs::Constant::RoadSceneId, "Road",
                                    [roadTemplates] { RoadScene::Build(roadTemplates); });

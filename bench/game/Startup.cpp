@@ -2,7 +2,6 @@
 // exec to the end of the first frame (the login page is placed when the main scene loads, before
 // that frame). Reports the child's peak resident memory too.
 #include <benchmark/benchmark.h>
-
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -28,7 +27,8 @@ void StartupToLoginPage(benchmark::State& state) {
         int status = 0;
         rusage usage{};
         wait4(child, &status, 0, &usage);
-        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
             state.SkipWithError("lumeko failed");
             return;

@@ -59,4 +59,7 @@ void PhysicsStepWithPushingBodiesAndSensors(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(PhysicsStepWithPushingBodiesAndSensors)->Args({200, 100})->Args({400, 200})->Unit(benchmark::kMicrosecond);
+BENCHMARK(PhysicsStepWithPushingBodiesAndSensors)
+    ->Args({200, 100})
+    ->Args({400, 200})
+    ->Unit(benchmark::kMicrosecond);

@@ -52,7 +52,8 @@ struct Scene {
         for (int i = 0; i < kSprites; ++i) {
             GameObject* object = GameObject::Create("follower");
             object->transform()->SetPosition({Random::Range(-5.0f, 5.0f), Random::Range(-9.0f, 9.0f), 0.0f});
-            object->transform()->SetEulerAngles({0.0f, 0.0f, i % 3 == 0 ? Random::Range(0.0f, 360.0f) : 0.0f});
+            object->transform()->SetEulerAngles(
+                {0.0f, 0.0f, i % 3 == 0 ? Random::Range(0.0f, 360.0f) : 0.0f});
             auto* renderer = object->AddComponent<SpriteRenderer>();
             renderer->sprite = sprite;
             renderer->sortingOrder = i % 7;
@@ -61,7 +62,8 @@ struct Scene {
         for (int i = 0; i < kLabels; ++i) {
             auto* layout = GameObject::Create("label", canvas->transform())->AddComponent<RectTransform>();
             layout->sizeDelta = {240.0f, 60.0f};
-            layout->SetAnchoredPosition({static_cast<float>(i % 4) * 250.0f - 375.0f, static_cast<float>(i / 4) * 70.0f - 850.0f});
+            layout->SetAnchoredPosition(
+                {static_cast<float>(i % 4) * 250.0f - 375.0f, static_cast<float>(i / 4) * 70.0f - 850.0f});
             Text* text = layout->gameObject()->AddComponent<Text>();
             text->text = "精魄 " + std::to_string(i * 37);
             text->fontSize = 40;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-
 #include <glm/geometric.hpp>
 
 namespace Content::Art {
@@ -31,8 +30,9 @@ void Painter::Fill(const Shape& shape, const Paint& paint) {
 
 void Painter::Stroke(const Shape& shape, float thickness, Rgba colour) {
     const float half = thickness * 0.5f;
-    Cover(shape, half + 1.0f, [colour](glm::vec2) { return colour; },
-          [half](float d) { return std::clamp(0.5f - (std::abs(d) - half), 0.0f, 1.0f); });
+    Cover(
+        shape, half + 1.0f, [colour](glm::vec2) { return colour; },
+        [half](float d) { return std::clamp(0.5f - (std::abs(d) - half), 0.0f, 1.0f); });
 }
 
 void Painter::FillOutlined(const Shape& shape, Rgba fill, Rgba outline, float thickness) {
@@ -58,7 +58,8 @@ Shape Painter::RoundRect(glm::vec2 min, glm::vec2 max, float radius) {
     const glm::vec2 half = (max - min) * 0.5f;
     return {[=](glm::vec2 p) {
                 const glm::vec2 q = glm::abs(p - centre) - half + glm::vec2(radius);
-                return glm::length(glm::max(q, glm::vec2(0.0f))) + std::min(std::max(q.x, q.y), 0.0f) - radius;
+                return glm::length(glm::max(q, glm::vec2(0.0f))) + std::min(std::max(q.x, q.y), 0.0f) -
+                       radius;
             },
             min, max};
 }
@@ -77,7 +78,8 @@ Shape Painter::Polygon(std::vector<glm::vec2> points) {
             const glm::vec2 e = b - a, w = p - a;
             const float t = std::clamp(glm::dot(w, e) / std::max(glm::dot(e, e), 1e-6f), 0.0f, 1.0f);
             best = std::min(best, glm::length(w - e * t));
-            if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) inside = !inside;
+            if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x)
+                inside = !inside;
         }
         return inside ? -best : best;
     };
@@ -103,7 +105,8 @@ Shape Painter::Subtract(Shape a, Shape b) {
 }
 
 Painter::Paint Painter::Vertical(float top, float bottom, Rgba topColour, Rgba bottomColour) {
-    return [=](glm::vec2 p) { return Mix(topColour, bottomColour, (p.y - top) / std::max(bottom - top, 1.0f)); };
+    return
+        [=](glm::vec2 p) { return Mix(topColour, bottomColour, (p.y - top) / std::max(bottom - top, 1.0f)); };
 }
 
 Painter::Paint Painter::Radial(glm::vec2 centre, float radius, Rgba inner, Rgba outer) {

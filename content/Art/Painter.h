@@ -1,9 +1,8 @@
 #pragma once
 
 #include <functional>
-#include <vector>
-
 #include <glm/vec2.hpp>
+#include <vector>
 
 #include "content/Art/Pixmap.h"
 
@@ -21,7 +20,6 @@ struct Shape {
 /// gradient the same way.
 class Painter {
 public:
-    
     /// The colour of a fill at a point (for gradients).
     using Paint = std::function<Rgba(glm::vec2)>;
 
@@ -48,7 +46,8 @@ public:
     static Paint Radial(glm::vec2 centre, float radius, Rgba inner, Rgba outer);
 
 private:
-    void Cover(const Shape& shape, float margin, const Paint& paint, const std::function<float(float)>& coverage);
+    void Cover(const Shape& shape, float margin, const Paint& paint,
+               const std::function<float(float)>& coverage);
     Pixmap& pixmap;
 };
 

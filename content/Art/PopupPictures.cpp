@@ -23,12 +23,14 @@ Pixmap PopupPanel() {
     const auto outer = P::RoundRect({6, 6}, {494, 714}, 30);
     p.Fill(outer, P::Vertical(6, 714, Palette::Night, Palette::NightDeep));
     for (float y : {120.0f, 330.0f, 560.0f})
-        p.Fill(P::Ellipse({250, y}, {230, 70}), P::Radial({250, y}, 230, Palette::NightLight.WithAlpha(70), Palette::Clear));
+        p.Fill(P::Ellipse({250, y}, {230, 70}),
+               P::Radial({250, y}, 230, Palette::NightLight.WithAlpha(70), Palette::Clear));
     p.Stroke(outer, 9, Palette::Gold);
     p.Stroke(P::RoundRect({22, 22}, {478, 698}, 20), 3, Palette::GoldDark);
-    for (glm::vec2 corner : {glm::vec2{34, 34}, glm::vec2{466, 34}, glm::vec2{34, 686}, glm::vec2{466, 686}}) {
-        p.FillOutlined(P::Polygon({corner + glm::vec2(0, -22), corner + glm::vec2(22, 0), corner + glm::vec2(0, 22),
-                                   corner + glm::vec2(-22, 0)}),
+    for (glm::vec2 corner :
+         {glm::vec2{34, 34}, glm::vec2{466, 34}, glm::vec2{34, 686}, glm::vec2{466, 686}}) {
+        p.FillOutlined(P::Polygon({corner + glm::vec2(0, -22), corner + glm::vec2(22, 0),
+                                   corner + glm::vec2(0, 22), corner + glm::vec2(-22, 0)}),
                        kLacquer, Palette::Gold, 3);
         p.Fill(P::Circle(corner, 5), Palette::Gold);
     }
@@ -42,8 +44,8 @@ Pixmap PopupRibbon() {
     for (float side : {-1.0f, 1.0f}) {
         const float x = 310 + side * 310;
         const float in = 310 + side * 230;
-        p.FillOutlined(P::Polygon({{in, 44}, {x, 44}, {x - side * 30, 92}, {x, 140}, {in, 140}}), kLacquerDark,
-                       Palette::Gold, 4);
+        p.FillOutlined(P::Polygon({{in, 44}, {x, 44}, {x - side * 30, 92}, {x, 140}, {in, 140}}),
+                       kLacquerDark, Palette::Gold, 4);
     }
     const auto band = P::RoundRect({60, 16}, {560, 124}, 18);
     p.Fill(band, P::Vertical(16, 124, Palette::LanternRed, kLacquerDark));
@@ -64,7 +66,8 @@ Pixmap SlotCabinet() {
     p.Stroke(P::RoundRect({64, 194}, {696, 936}, 24), 3, Palette::Gold.WithAlpha(170));
     for (float x : {48.0f, 674.0f}) {
         p.FillOutlined(P::RoundRect({x, 210}, {x + 38, 930}, 14), kLacquerDark, Palette::GoldDark, 4);
-        for (float y = 250; y < 920; y += 84) p.FillOutlined(P::Circle({x + 19, y}, 8), Palette::Gold, Palette::GoldDark, 2);
+        for (float y = 250; y < 920; y += 84)
+            p.FillOutlined(P::Circle({x + 19, y}, 8), Palette::Gold, Palette::GoldDark, 2);
     }
     const auto recess = P::RoundRect({96, 250}, {664, 630}, 22);
     p.Fill(recess, P::Vertical(250, 630, Palette::NightDeep, Palette::Night));
@@ -73,17 +76,29 @@ Pixmap SlotCabinet() {
     const auto plaque = P::RoundRect({120, 666}, {640, 806}, 34);
     p.Fill(plaque, P::Vertical(666, 806, Palette::NightDeep, Palette::Ink));
     p.Stroke(plaque, 7, Palette::Gold);
-    p.Fill(P::Polygon({{230, 840}, {530, 840}, {500, 930}, {260, 930}}), P::Vertical(840, 930, Palette::Gold, Palette::GoldDark));
+    p.Fill(P::Polygon({{230, 840}, {530, 840}, {500, 930}, {260, 930}}),
+           P::Vertical(840, 930, Palette::Gold, Palette::GoldDark));
     p.Stroke(P::Polygon({{230, 840}, {530, 840}, {500, 930}, {260, 930}}), 4, kLacquerDark);
     p.Fill(P::Ellipse({380, 852}, {142, 12}), Palette::Ink.WithAlpha(200));
     for (glm::vec2 coin : {glm::vec2{330, 858}, glm::vec2{372, 862}, glm::vec2{420, 857}})
         p.FillOutlined(P::Ellipse(coin, {20, 9}), Palette::Gold, Palette::GoldDark, 2);
     // The roof sits over the body's top edge, eaves turned up at the corners.
-    const auto eave = P::Polygon({{4, 206}, {60, 190}, {150, 176}, {380, 168}, {610, 176}, {700, 190}, {756, 206},
-                                  {736, 150}, {640, 118}, {380, 96}, {120, 118}, {24, 150}});
+    const auto eave = P::Polygon({{4, 206},
+                                  {60, 190},
+                                  {150, 176},
+                                  {380, 168},
+                                  {610, 176},
+                                  {700, 190},
+                                  {756, 206},
+                                  {736, 150},
+                                  {640, 118},
+                                  {380, 96},
+                                  {120, 118},
+                                  {24, 150}});
     p.Fill(eave, P::Vertical(96, 206, Palette::LanternRed, kLacquerDark));
     p.Stroke(eave, 6, Palette::Gold);
-    for (float x = 130; x <= 630; x += 50) p.Fill(P::Segment({x, 126}, {x + (x - 380) * 0.06f, 176}, 2), kLacquerDark);
+    for (float x = 130; x <= 630; x += 50)
+        p.Fill(P::Segment({x, 126}, {x + (x - 380) * 0.06f, 176}, 2), kLacquerDark);
     const auto top = P::Polygon({{160, 120}, {380, 44}, {600, 120}});
     p.FillOutlined(top, kLacquer, Palette::Gold, 5);
     p.FillOutlined(P::RoundRect({300, 100}, {460, 150}, 10), Palette::Gold, Palette::GoldDark, 3);
@@ -168,12 +183,15 @@ Pixmap ReelBlur() {
     const glm::vec2 size = kHoleMax - kHoleMin;
     Pixmap pixmap(static_cast<int>(size.x), static_cast<int>(size.y));
     Painter p(pixmap);
-    const Rgba colours[] = {kCopper, Palette::Gold, Palette::Jade, Palette::GoldDark, kCopperDark, Palette::Jade};
+    const Rgba colours[] = {kCopper,           Palette::Gold, Palette::Jade,
+                            Palette::GoldDark, kCopperDark,   Palette::Jade};
     for (int i = 0; i < 6; ++i) {
         const float x = 28.0f + static_cast<float>(i) * 24.0f;
-        p.Fill(P::Segment({x, 4}, {x, size.y - 4}, 7.0f + static_cast<float>(i % 3) * 3.0f), colours[i].WithAlpha(110));
+        p.Fill(P::Segment({x, 4}, {x, size.y - 4}, 7.0f + static_cast<float>(i % 3) * 3.0f),
+               colours[i].WithAlpha(110));
     }
-    p.Fill(P::RoundRect({0, 0}, size, 12), P::Vertical(0, size.y, Palette::Paper.WithAlpha(90), Palette::Paper.WithAlpha(20)));
+    p.Fill(P::RoundRect({0, 0}, size, 12),
+           P::Vertical(0, size.y, Palette::Paper.WithAlpha(90), Palette::Paper.WithAlpha(20)));
     return pixmap;
 }
 
@@ -215,7 +233,9 @@ Pixmap SymbolIngot() {
     p.Stroke(ingot, 4, Palette::GoldDark);
     p.Stroke(P::Ellipse({70, 92}, {48, 18}), 3, Palette::GoldDark.WithAlpha(180));
     p.Fill(P::Ellipse({60, 56}, {10, 14}), Palette::White.WithAlpha(150));
-    p.Fill(P::Polygon({{112, 16}, {116, 30}, {130, 34}, {116, 38}, {112, 52}, {108, 38}, {94, 34}, {108, 30}}), Palette::White);
+    p.Fill(
+        P::Polygon({{112, 16}, {116, 30}, {130, 34}, {116, 38}, {112, 52}, {108, 38}, {94, 34}, {108, 30}}),
+        Palette::White);
     return pixmap;
 }
 
@@ -277,7 +297,8 @@ Pixmap FlameFace(const FaceStyle& style) {
     p.Fill(Flame({100, 200}, size * 0.62f, 0), style.inner);
     p.Fill(Flame({100, 194}, size * 0.3f, 0), Palette::White.WithAlpha(220));
     for (int i = 0; i < style.tongues; ++i) {
-        const float x = 100.0f + (static_cast<float>(i) - static_cast<float>(style.tongues - 1) * 0.5f) * 28.0f;
+        const float x =
+            100.0f + (static_cast<float>(i) - static_cast<float>(style.tongues - 1) * 0.5f) * 28.0f;
         p.FillOutlined(P::Circle({x, 242}, 9), style.outer, style.rim, 2);
     }
     p.Stroke(card, 8, style.rim);
@@ -289,7 +310,8 @@ Pixmap FlameFace(const FaceStyle& style) {
 Pixmap CardShine() {
     Pixmap pixmap(300, 380);
     Painter p(pixmap);
-    p.Fill(P::Ellipse({150, 190}, {148, 188}), P::Radial({150, 190}, 188, Palette::White.WithAlpha(220), Palette::Clear));
+    p.Fill(P::Ellipse({150, 190}, {148, 188}),
+           P::Radial({150, 190}, 188, Palette::White.WithAlpha(220), Palette::Clear));
     return pixmap;
 }
 
@@ -309,9 +331,13 @@ void PopupPictures::AddTo(SpriteLibrary::Catalogue& pictures) {
     pictures["SymbolJade"] = {SymbolJade};
     pictures["SymbolIngot"] = {SymbolIngot};
     pictures["TalismanBack"] = {TalismanBack};
-    pictures["FlameFaceS"] = {[] { return FlameFace({Palette::Gold, Palette::LanternOrange, Palette::Gold, 3}); }};
+    pictures["FlameFaceS"] = {[] {
+        return FlameFace({Palette::Gold, Palette::LanternOrange, Palette::Gold, 3});
+    }};
     pictures["FlameFaceA"] = {[] { return FlameFace({Palette::Jade, Palette::Jade, {170, 244, 204}, 2}); }};
-    pictures["FlameFaceB"] = {[] { return FlameFace({Palette::Paper, Palette::PaperShade, Palette::Paper, 1}); }};
+    pictures["FlameFaceB"] = {[] {
+        return FlameFace({Palette::Paper, Palette::PaperShade, Palette::Paper, 1});
+    }};
     pictures["CardShine"] = {CardShine};
 }
 

@@ -44,7 +44,8 @@ std::vector<V> Offset(std::initializer_list<V> points, V by, float scale = 1.0f)
 /// Paints a shape at x and one tile width to either side, so it wraps across the tile's seam.
 template <class MakeShape>
 void Wrapped(Painter& painter, float x, MakeShape make, Rgba colour) {
-    for (float shift : {-static_cast<float>(kTileW), 0.0f, static_cast<float>(kTileW)}) painter.Fill(make(x + shift), colour);
+    for (float shift : {-static_cast<float>(kTileW), 0.0f, static_cast<float>(kTileW)})
+        painter.Fill(make(x + shift), colour);
 }
 
 void PaintFlagstones(Painter& p) {
@@ -56,18 +57,25 @@ void PaintFlagstones(Painter& p) {
             const float x = stagger + 75.0f * static_cast<float>(column);
             const float tint = Hash(row * 17 + column) * 0.25f;
             const Rgba stone = Mix(Palette::Road, Palette::Stone, 0.18f + tint);
-            Wrapped(p, x, [&](float at) { return Painter::RoundRect({at + 3, top + 3}, {at + 72, top + rowH - 3}, 8); },
-                    stone);
+            Wrapped(
+                p, x,
+                [&](float at) {
+                    return Painter::RoundRect({at + 3, top + 3}, {at + 72, top + rowH - 3}, 8);
+                },
+                stone);
         }
     }
 }
 
 void PaintLaneLines(Painter& p) {
-    p.Fill(Painter::RoundRect({-4, kFarEdge + 6}, {kTileW + 4.0f, kFarEdge + 12}, 0), Palette::Paper.WithAlpha(120));
-    p.Fill(Painter::RoundRect({-4, kNearEdge - 12}, {kTileW + 4.0f, kNearEdge - 6}, 0), Palette::Paper.WithAlpha(120));
+    p.Fill(Painter::RoundRect({-4, kFarEdge + 6}, {kTileW + 4.0f, kFarEdge + 12}, 0),
+           Palette::Paper.WithAlpha(120));
+    p.Fill(Painter::RoundRect({-4, kNearEdge - 12}, {kTileW + 4.0f, kNearEdge - 6}, 0),
+           Palette::Paper.WithAlpha(120));
     for (int dash = 0; dash < 3; ++dash) {
         const float x = 40.0f + 200.0f * static_cast<float>(dash);
-        p.Fill(Painter::RoundRect({x, kLaneLine - 7}, {x + 120, kLaneLine + 7}, 6), Palette::Paper.WithAlpha(200));
+        p.Fill(Painter::RoundRect({x, kLaneLine - 7}, {x + 120, kLaneLine + 7}, 6),
+               Palette::Paper.WithAlpha(200));
     }
 }
 
@@ -80,11 +88,13 @@ void PaintGround(Painter& p) {
         const float h = 16.0f + Hash(i * 5 + 1) * 18.0f;
         const Rgba grass = Mix(Palette::JadeDark, Palette::Jade, Hash(i * 3 + 2) * 0.5f).WithAlpha(220);
         for (float lean : {-8.0f, 0.0f, 8.0f})
-            p.Fill(Painter::Polygon({{x + lean * 0.4f - 3, y}, {x + lean * 0.4f + 3, y}, {x + lean, y - h}}), grass);
+            p.Fill(Painter::Polygon({{x + lean * 0.4f - 3, y}, {x + lean * 0.4f + 3, y}, {x + lean, y - h}}),
+                   grass);
     }
     for (int i = 0; i < 6; ++i) {
         const V at(40.0f + Hash(i * 11 + 9) * 520.0f, kCurbEnd + 80.0f + Hash(i * 19 + 4) * 560.0f);
-        p.Fill(Painter::Circle(at, 14), Painter::Radial(at, 14, Palette::Spirit.WithAlpha(110), Palette::Clear));
+        p.Fill(Painter::Circle(at, 14),
+               Painter::Radial(at, 14, Palette::Spirit.WithAlpha(110), Palette::Clear));
         p.Fill(Painter::Circle(at, 3), Palette::Spirit.WithAlpha(220));
     }
 }
@@ -116,13 +126,17 @@ void PaintLantern(Painter& p, V centre, V radii) {
            Painter::Radial(centre - V(0, radii.y * 0.2f), radii.y, Palette::Ember, Palette::LanternRed));
     p.Stroke(Painter::Ellipse(centre, radii), 3, Palette::Ink);
     for (float rib : {-0.5f, 0.0f, 0.5f})
-        p.Fill(Painter::Ellipse(centre, {radii.x * std::abs(rib) + 1.5f, radii.y - 2}), Palette::LanternRed.WithAlpha(90));
+        p.Fill(Painter::Ellipse(centre, {radii.x * std::abs(rib) + 1.5f, radii.y - 2}),
+               Palette::LanternRed.WithAlpha(90));
     const V cap(radii.x * 0.55f, 5);
-    p.FillOutlined(Painter::RoundRect(centre - V(cap.x, radii.y + cap.y), centre + V(cap.x, -radii.y + cap.y), 2),
-                   Palette::Gold, Palette::GoldDark, 2);
-    p.FillOutlined(Painter::RoundRect(centre + V(-cap.x, radii.y - cap.y), centre + V(cap.x, radii.y + cap.y), 2),
-                   Palette::Gold, Palette::GoldDark, 2);
-    p.Fill(Painter::Segment(centre + V(0, radii.y + 5), centre + V(0, radii.y + 22), 2.5f), Palette::LanternRed);
+    p.FillOutlined(
+        Painter::RoundRect(centre - V(cap.x, radii.y + cap.y), centre + V(cap.x, -radii.y + cap.y), 2),
+        Palette::Gold, Palette::GoldDark, 2);
+    p.FillOutlined(
+        Painter::RoundRect(centre + V(-cap.x, radii.y - cap.y), centre + V(cap.x, radii.y + cap.y), 2),
+        Palette::Gold, Palette::GoldDark, 2);
+    p.Fill(Painter::Segment(centre + V(0, radii.y + 5), centre + V(0, radii.y + 22), 2.5f),
+           Palette::LanternRed);
 }
 
 /// A lantern hanging on a cord of `cord` pixels from `hook`.
@@ -148,7 +162,8 @@ Pixmap StoneLantern() {
     const Rgba stone = Mix(Palette::Stone, Palette::PaperShade, 0.15f);
     p.FillOutlined(Painter::RoundRect({22, 118}, {88, 138}, 4), stone, Palette::Ink, 3);
     p.FillOutlined(Painter::RoundRect({42, 78}, {68, 120}, 3), stone, Palette::Ink, 3);
-    p.Fill(Painter::Circle({55, 62}, 40), Painter::Radial({55, 62}, 40, Palette::Ember.WithAlpha(130), Palette::Clear));
+    p.Fill(Painter::Circle({55, 62}, 40),
+           Painter::Radial({55, 62}, 40, Palette::Ember.WithAlpha(130), Palette::Clear));
     p.FillOutlined(Painter::RoundRect({30, 46}, {80, 80}, 4), stone, Palette::Ink, 3);
     p.Fill(Painter::RoundRect({40, 52}, {70, 74}, 3), Palette::Ember);
     p.FillOutlined(Painter::Polygon({{16, 48}, {55, 20}, {94, 48}}), Shade(stone, 0.3f), Palette::Ink, 3);
@@ -159,13 +174,17 @@ Pixmap StoneLantern() {
 /// A curved tile roof from x0 to x1 with its ridge at `top` and eaves at `eave`.
 void PaintRoof(Painter& p, float x0, float x1, float top, float eave, Rgba tiles) {
     const float w = x1 - x0;
-    p.FillOutlined(Painter::Polygon({{x0 - 10, eave - 18}, {x0 + w * 0.12f, top + (eave - top) * 0.55f},
-                                     {x0 + w * 0.2f, top}, {x1 - w * 0.2f, top},
-                                     {x1 - w * 0.12f, top + (eave - top) * 0.55f}, {x1 + 10, eave - 18},
-                                     {x1 - w * 0.05f, eave}, {x0 + w * 0.05f, eave}}),
+    p.FillOutlined(Painter::Polygon({{x0 - 10, eave - 18},
+                                     {x0 + w * 0.12f, top + (eave - top) * 0.55f},
+                                     {x0 + w * 0.2f, top},
+                                     {x1 - w * 0.2f, top},
+                                     {x1 - w * 0.12f, top + (eave - top) * 0.55f},
+                                     {x1 + 10, eave - 18},
+                                     {x1 - w * 0.05f, eave},
+                                     {x0 + w * 0.05f, eave}}),
                    tiles, Palette::Ink, 4);
-    p.FillOutlined(Painter::RoundRect({x0 + w * 0.18f, top - 8}, {x1 - w * 0.18f, top + 4}, 3), Shade(tiles, 0.4f),
-                   Palette::Ink, 3);
+    p.FillOutlined(Painter::RoundRect({x0 + w * 0.18f, top - 8}, {x1 - w * 0.18f, top + 4}, 3),
+                   Shade(tiles, 0.4f), Palette::Ink, 3);
 }
 
 /// A gate arch (paifang) standing at the far edge of the road, with lanterns and a plaque.
@@ -174,7 +193,8 @@ Pixmap Paifang() {
     Painter p(pixmap);
     const Rgba lacquer = Palette::LanternRed;
     for (float x : {40.0f, 560.0f})
-        p.FillOutlined(Painter::RoundRect({x - 14, 260}, {x + 14, 478}, 4), Shade(lacquer, 0.25f), Palette::Ink, 4);
+        p.FillOutlined(Painter::RoundRect({x - 14, 260}, {x + 14, 478}, 4), Shade(lacquer, 0.25f),
+                       Palette::Ink, 4);
     for (float x : {140.0f, 460.0f}) {
         p.FillOutlined(Painter::RoundRect({x - 20, 140}, {x + 20, 478}, 5), lacquer, Palette::Ink, 4);
         p.FillOutlined(Painter::RoundRect({x - 30, 452}, {x + 30, 478}, 4), Palette::Stone, Palette::Ink, 3);
@@ -209,7 +229,8 @@ Pixmap Cart() {
     PaintLantern(p, {322, 78}, {14, 18});
     const auto body = Painter::Polygon({{28, 120}, {300, 120}, {286, 196}, {44, 196}});
     p.Fill(body, Painter::Vertical(120, 196, Palette::Wood, Palette::WoodDark));
-    for (float y : {144.0f, 170.0f}) p.Fill(Painter::Segment({36, y}, {292, y}, 1.5f), Shade(Palette::WoodDark, 0.3f));
+    for (float y : {144.0f, 170.0f})
+        p.Fill(Painter::Segment({36, y}, {292, y}, 1.5f), Shade(Palette::WoodDark, 0.3f));
     p.Stroke(body, 5, Palette::Ink);
     p.FillOutlined(Painter::RoundRect({20, 112}, {308, 126}, 5), Palette::LanternRed, Palette::Ink, 3);
     p.FillOutlined(Painter::RoundRect({146, 136}, {184, 184}, 4), Palette::Paper, Palette::LanternRed, 3);
@@ -234,7 +255,8 @@ Pixmap Cart() {
 Pixmap PickupPlate() {
     Pixmap pixmap(240, 100);
     Painter p(pixmap);
-    p.Fill(Painter::Ellipse({120, 50}, {116, 46}), Painter::Radial({120, 50}, 116, Palette::Gold.WithAlpha(150), Palette::Clear));
+    p.Fill(Painter::Ellipse({120, 50}, {116, 46}),
+           Painter::Radial({120, 50}, 116, Palette::Gold.WithAlpha(150), Palette::Clear));
     p.Stroke(Painter::Ellipse({120, 50}, {96, 34}), 4, Palette::Gold.WithAlpha(200));
     p.Stroke(Painter::Ellipse({120, 50}, {76, 26}), 2, Palette::Paper.WithAlpha(150));
     return pixmap;
@@ -245,7 +267,8 @@ Pixmap Badge(Rgba glow, Rgba fill) {
     Pixmap pixmap(150, 150);
     Painter p(pixmap);
     p.Fill(Painter::Circle({75, 75}, 74), Painter::Radial({75, 75}, 74, glow.WithAlpha(170), Palette::Clear));
-    p.Fill(Painter::Circle({75, 75}, 58), Painter::Radial({75, 60}, 70, Mix(fill, Palette::White, 0.25f), Shade(fill, 0.4f)));
+    p.Fill(Painter::Circle({75, 75}, 58),
+           Painter::Radial({75, 60}, 70, Mix(fill, Palette::White, 0.25f), Shade(fill, 0.4f)));
     p.Stroke(Painter::Circle({75, 75}, 58), 7, Palette::Gold);
     p.Stroke(Painter::Circle({75, 75}, 49), 2, Palette::GoldDark);
     return pixmap;
@@ -256,10 +279,10 @@ Pixmap EnergyIcon() {
     Pixmap pixmap = Badge(Palette::Spirit, Palette::NightLight);
     Painter p(pixmap);
     const auto flame = [](float s, V at) {
-        return Painter::Union(Painter::Circle(at + V(0, 18) * s, 22 * s),
-                              Painter::Polygon(Offset({{-21, 12}, {-14, -14}, {-4, -6}, {0, -36}, {10, -12}, {16, -20},
-                                                       {21, 12}},
-                                                      at, s)));
+        return Painter::Union(
+            Painter::Circle(at + V(0, 18) * s, 22 * s),
+            Painter::Polygon(
+                Offset({{-21, 12}, {-14, -14}, {-4, -6}, {0, -36}, {10, -12}, {16, -20}, {21, 12}}, at, s)));
     };
     p.FillOutlined(flame(1.0f, {75, 74}), Palette::Jade, Palette::Ink, 4);
     p.Fill(flame(0.72f, {75, 82}), Palette::Spirit);
@@ -273,7 +296,8 @@ Pixmap FollowerIcon() {
     Painter p(pixmap);
     const auto ghost = Painter::Union(
         Painter::Circle({70, 62}, 25),
-        Painter::Polygon({{45, 62}, {95, 62}, {100, 108}, {88, 100}, {78, 110}, {66, 100}, {54, 110}, {42, 102}}));
+        Painter::Polygon(
+            {{45, 62}, {95, 62}, {100, 108}, {88, 100}, {78, 110}, {66, 100}, {54, 110}, {42, 102}}));
     p.FillOutlined(ghost, Palette::Paper, Palette::Ink, 4);
     p.Fill(Painter::Ellipse({61, 60}, {4, 6}), Palette::Ink);
     p.Fill(Painter::Ellipse({79, 60}, {4, 6}), Palette::Ink);
@@ -322,7 +346,8 @@ Pixmap GachaIcon() {
     p.FillOutlined(FanCard(0.45f), Palette::Jade, Palette::Gold, 4);
     p.FillOutlined(FanCard(0.0f), Palette::Paper, Palette::Gold, 4);
     p.Stroke(FanCard(0.0f), 1.5f, Palette::Ink);
-    p.FillOutlined(Painter::Polygon({{75, 58}, {86, 74}, {75, 90}, {64, 74}}), Palette::Spirit, Palette::JadeDark, 3);
+    p.FillOutlined(Painter::Polygon({{75, 58}, {86, 74}, {75, 90}, {64, 74}}), Palette::Spirit,
+                   Palette::JadeDark, 3);
     p.Fill(Painter::Circle({75, 74}, 4), Palette::White);
     return pixmap;
 }
@@ -364,12 +389,20 @@ Pixmap Mountains() {
     Painter p(pixmap);
     Dots(p, {V(20, 30), V(110, 60), V(180, 18), V(300, 40), V(390, 22), V(500, 70), V(470, 30)}, 1.6f,
          Palette::Paper.WithAlpha(190));
-    p.Fill(Painter::Polygon({{-10, 300}, {-10, 170}, {70, 90}, {150, 160}, {240, 60}, {340, 150}, {430, 80}, {550, 170},
+    p.Fill(Painter::Polygon({{-10, 300},
+                             {-10, 170},
+                             {70, 90},
+                             {150, 160},
+                             {240, 60},
+                             {340, 150},
+                             {430, 80},
+                             {550, 170},
                              {550, 300}}),
            Painter::Vertical(60, 300, Palette::NightLight, Palette::Night));
-    p.Fill(Painter::Polygon({{-10, 300}, {-10, 230}, {100, 170}, {190, 220}, {300, 160}, {420, 230}, {550, 190},
-                             {550, 300}}),
-           Painter::Vertical(160, 300, Shade(Palette::JadeDark, 0.5f), Shade(Palette::JadeDark, 0.75f)));
+    p.Fill(
+        Painter::Polygon(
+            {{-10, 300}, {-10, 230}, {100, 170}, {190, 220}, {300, 160}, {420, 230}, {550, 190}, {550, 300}}),
+        Painter::Vertical(160, 300, Shade(Palette::JadeDark, 0.5f), Shade(Palette::JadeDark, 0.75f)));
     const Rgba pagoda = Shade(Palette::Night, 0.55f);
     for (int level = 0; level < 4; ++level) {
         const float y = 200.0f - 26.0f * static_cast<float>(level);
@@ -387,7 +420,8 @@ Pixmap Mountains() {
 Pixmap Moon() {
     Pixmap pixmap(300, 300);
     Painter p(pixmap);
-    p.Fill(Painter::Circle({150, 150}, 148), Painter::Radial({150, 150}, 148, Palette::Ember.WithAlpha(70), Palette::Clear));
+    p.Fill(Painter::Circle({150, 150}, 148),
+           Painter::Radial({150, 150}, 148, Palette::Ember.WithAlpha(70), Palette::Clear));
     p.Fill(Painter::Subtract(Painter::Circle({150, 150}, 70), Painter::Circle({186, 126}, 60)),
            Mix(Palette::Paper, Palette::Ember, 0.15f));
     Dots(p, {V(30, 40), V(270, 250), V(60, 260), V(250, 30)}, 2.5f, Palette::Paper.WithAlpha(200));
@@ -398,14 +432,17 @@ Pixmap Moon() {
 Pixmap BattleGround() {
     Pixmap pixmap(540, 960);
     Painter p(pixmap);
-    p.Fill(Painter::RoundRect({-2, -2}, {542, 962}, 0), Painter::Vertical(0, 560, Palette::NightDeep, Palette::Night));
-    p.Fill(Painter::Circle({420, 160}, 90), Painter::Radial({420, 160}, 90, Palette::LanternRed.WithAlpha(70), Palette::Clear));
+    p.Fill(Painter::RoundRect({-2, -2}, {542, 962}, 0),
+           Painter::Vertical(0, 560, Palette::NightDeep, Palette::Night));
+    p.Fill(Painter::Circle({420, 160}, 90),
+           Painter::Radial({420, 160}, 90, Palette::LanternRed.WithAlpha(70), Palette::Clear));
     p.Fill(Painter::Circle({420, 160}, 38), Mix(Palette::LanternOrange, Palette::Paper, 0.4f));
     Dots(p, {V(40, 80), V(130, 200), V(250, 60), V(300, 250), V(80, 330), V(500, 320)}, 2,
          Palette::Paper.WithAlpha(190));
-    p.Fill(Painter::Polygon({{-10, 600}, {-10, 470}, {110, 400}, {230, 470}, {340, 390}, {460, 460}, {550, 420},
-                             {550, 600}}),
-           Painter::Vertical(390, 600, Palette::NightLight, Palette::Night));
+    p.Fill(
+        Painter::Polygon(
+            {{-10, 600}, {-10, 470}, {110, 400}, {230, 470}, {340, 390}, {460, 460}, {550, 420}, {550, 600}}),
+        Painter::Vertical(390, 600, Palette::NightLight, Palette::Night));
     p.Fill(Painter::RoundRect({-2, 560}, {542, 962}, 0),
            Painter::Vertical(560, 960, Shade(Palette::JadeDark, 0.45f), Shade(Palette::WoodDark, 0.6f)));
     p.Fill(Painter::Polygon({{-2, 640}, {542, 640}, {542, 700}, {-2, 700}}), Shade(Palette::Wood, 0.55f));
@@ -422,29 +459,32 @@ Pixmap BattleGround() {
 Pixmap Town(bool isPlayer) {
     Pixmap pixmap(420, 520);
     Painter p(pixmap);
-    const Rgba wall = isPlayer ? Mix(Palette::Paper, Palette::Stone, 0.45f) : Mix(Palette::Violet, Palette::Ink, 0.45f);
+    const Rgba wall =
+        isPlayer ? Mix(Palette::Paper, Palette::Stone, 0.45f) : Mix(Palette::Violet, Palette::Ink, 0.45f);
     const Rgba roof = isPlayer ? Palette::JadeDark : Shade(Palette::Violet, 0.6f);
     const Rgba light = isPlayer ? Palette::Ember : Palette::Spirit;
-    p.Fill(Painter::RoundRect({20, 330}, {400, 518}, 4), Painter::Vertical(330, 518, wall, Shade(wall, 0.4f)));
+    p.Fill(Painter::RoundRect({20, 330}, {400, 518}, 4),
+           Painter::Vertical(330, 518, wall, Shade(wall, 0.4f)));
     p.Stroke(Painter::RoundRect({20, 330}, {400, 518}, 4), 5, Palette::Ink);
     for (int merlon = 0; merlon < 8; ++merlon) {
         const float x = 24.0f + 48.0f * static_cast<float>(merlon);
         p.FillOutlined(Painter::RoundRect({x, 306}, {x + 30, 334}, 3), wall, Palette::Ink, 3);
     }
     p.FillOutlined(Painter::RoundRect({160, 410}, {260, 520}, 48), Palette::NightDeep, Palette::Ink, 5);
-    p.FillOutlined(Painter::RoundRect({110, 170}, {310, 312}, 4), isPlayer ? Palette::LanternRed : Shade(wall, 0.3f),
-                   Palette::Ink, 5);
+    p.FillOutlined(Painter::RoundRect({110, 170}, {310, 312}, 4),
+                   isPlayer ? Palette::LanternRed : Shade(wall, 0.3f), Palette::Ink, 5);
     for (float x : {150.0f, 210.0f, 270.0f})
         p.FillOutlined(Painter::RoundRect({x - 18, 210}, {x + 18, 270}, 4), light, Palette::Ink, 3);
     PaintRoof(p, 70, 350, 110, 176, roof);
     PaintRoof(p, 140, 280, 30, 90, roof);
-    p.FillOutlined(Painter::RoundRect({170, 88}, {250, 114}, 3), isPlayer ? Palette::LanternRed : Shade(wall, 0.3f),
-                   Palette::Ink, 4);
+    p.FillOutlined(Painter::RoundRect({170, 88}, {250, 114}, 3),
+                   isPlayer ? Palette::LanternRed : Shade(wall, 0.3f), Palette::Ink, 4);
     for (float x : {60.0f, 360.0f}) {
         if (isPlayer) {
             PaintLantern(p, {x, 380}, {20, 26});
         } else {
-            p.Fill(Painter::Circle({x, 380}, 40), Painter::Radial({x, 380}, 40, Palette::Spirit.WithAlpha(150), Palette::Clear));
+            p.Fill(Painter::Circle({x, 380}, 40),
+                   Painter::Radial({x, 380}, 40, Palette::Spirit.WithAlpha(150), Palette::Clear));
             p.FillOutlined(Painter::Ellipse({x, 384}, {14, 20}), Palette::Spirit, Palette::JadeDark, 3);
         }
     }
@@ -455,14 +495,16 @@ Pixmap Town(bool isPlayer) {
 Pixmap LaneButton() {
     Pixmap pixmap(200, 200);
     Painter p(pixmap);
-    p.Fill(Painter::Circle({100, 100}, 94), Painter::Radial({100, 80}, 110, Palette::Jade, Palette::JadeDark));
+    p.Fill(Painter::Circle({100, 100}, 94),
+           Painter::Radial({100, 80}, 110, Palette::Jade, Palette::JadeDark));
     p.Stroke(Painter::Circle({100, 100}, 92), 8, Palette::Gold);
     p.Stroke(Painter::Circle({100, 100}, 80), 2, Palette::Ink.WithAlpha(150));
     for (float dir : {-1.0f, 1.0f}) {
         const float tip = 100.0f + dir * 62.0f;
-        p.FillOutlined(Painter::Polygon({{100, tip}, {134, tip - dir * 34}, {66, tip - dir * 34}}), Palette::Paper,
-                       Palette::Ink, 4);
-        p.FillOutlined(Painter::RoundRect({90, std::min(tip - dir * 34, 100.0f)}, {110, std::max(tip - dir * 34, 100.0f)}, 3),
+        p.FillOutlined(Painter::Polygon({{100, tip}, {134, tip - dir * 34}, {66, tip - dir * 34}}),
+                       Palette::Paper, Palette::Ink, 4);
+        p.FillOutlined(Painter::RoundRect({90, std::min(tip - dir * 34, 100.0f)},
+                                          {110, std::max(tip - dir * 34, 100.0f)}, 3),
                        Palette::Paper, Palette::Ink, 4);
     }
     p.Fill(Painter::Circle({100, 100}, 10), Palette::Paper);

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "content/Art/FollowerPictures.h"
-#include "content/Art/PopupPictures.h"
 #include "content/Art/HudPictures.h"
+#include "content/Art/PopupPictures.h"
 #include "content/Art/RoadPictures.h"
 #include "content/Art/UiPictures.h"
 #include "engine/render/Texture.h"

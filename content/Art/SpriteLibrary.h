@@ -1,11 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <glm/vec2.hpp>
 #include <map>
 #include <memory>
 #include <string>
-
-#include <glm/vec2.hpp>
 
 #include "content/Art/Pixmap.h"
 #include "engine/render/Sprite.h"

@@ -74,8 +74,8 @@ void BuildCard(Engine::Transform* layout, int index) {
     Deco(t, "NeedFire", "GhostFire", {{0.0f, 1.0f}, {-6.0f, 8.0f}, {70.0f, 70.0f}, {0.0f, 1.0f}});
     Engine::Text* need = Number(t, "Need", "2", 36, {{0.0f, 1.0f}, {29.0f, -23.0f}, {60.0f, 50.0f}});
     Engine::Text* haveNum =
-        Number(t, "HaveNum", "x3", 40, {{1.0f, 1.0f}, {-12.0f, -10.0f}, {110.0f, 50.0f}, {1.0f, 1.0f}}, UiColors::Gold,
-               Engine::TextAnchor::MiddleRight);
+        Number(t, "HaveNum", "x3", 40, {{1.0f, 1.0f}, {-12.0f, -10.0f}, {110.0f, 50.0f}, {1.0f, 1.0f}},
+               UiColors::Gold, Engine::TextAnchor::MiddleRight);
 
     Deco(t, "AttackMark", "AttackMark", {{0.5f, 0.0f}, {-74.0f, 40.0f}, {32.0f, 32.0f}});
     Engine::Text* attack =
@@ -158,8 +158,8 @@ void BuildBottom(Engine::Transform* hud, Orvane::Tool::ReferenceCollector* rc) {
         Deco(hud, "SkillCostPlate", "HudPlate", {bottomRight, {-150.0f, 372.0f}, {130.0f, 58.0f}})
             ->transform();
     Deco(costPlate, "Fire", "GhostFire", {{0.0f, 0.5f}, {22.0f, 4.0f}, {56.0f, 56.0f}});
-    Engine::Text* skillCost =
-        Number(costPlate, "SkillCost", "3", 40, {{0.0f, 0.5f}, {84.0f, 0.0f}, {60.0f, 58.0f}}, UiColors::Spirit);
+    Engine::Text* skillCost = Number(costPlate, "SkillCost", "3", 40,
+                                     {{0.0f, 0.5f}, {84.0f, 0.0f}, {60.0f, 58.0f}}, UiColors::Spirit);
 
     rc->Add("EnergyNum", energyNum->gameObject());
     rc->Add("SkillBtn", skill->gameObject());

@@ -7,7 +7,8 @@ namespace {
 
 Engine::RectTransform* Layout(Engine::GameObject* object, const Place& place) {
     auto* rect = object->AddComponent<Engine::RectTransform>();
-    rect->SetAnchors(place.stretch ? glm::vec2(0.0f) : place.anchor, place.stretch ? glm::vec2(1.0f) : place.anchor);
+    rect->SetAnchors(place.stretch ? glm::vec2(0.0f) : place.anchor,
+                     place.stretch ? glm::vec2(1.0f) : place.anchor);
     rect->pivot = place.pivot;
     rect->sizeDelta = place.stretch ? glm::vec2(0.0f) : place.size;
     rect->SetAnchoredPosition(place.stretch ? glm::vec2(0.0f) : place.position);
@@ -31,8 +32,8 @@ Engine::GameObject* UiFactory::Node(Engine::Transform* parent, const std::string
     return object;
 }
 
-Engine::Image* UiFactory::Picture(Engine::Transform* parent, const std::string& name, const std::string& sprite,
-                                  const Place& place, Engine::Color color) {
+Engine::Image* UiFactory::Picture(Engine::Transform* parent, const std::string& name,
+                                  const std::string& sprite, const Place& place, Engine::Color color) {
     auto* image = Node(parent, name, place)->AddComponent<Engine::Image>();
     if (!sprite.empty()) image->sprite = Art::SpriteLibrary::Get(sprite);
     image->color = color;
@@ -40,8 +41,8 @@ Engine::Image* UiFactory::Picture(Engine::Transform* parent, const std::string& 
 }
 
 Engine::Text* UiFactory::Label(Engine::Transform* parent, const std::string& name, const std::string& text,
-                               int fontSize, const Place& place, Engine::Color color, Engine::TextAnchor alignment,
-                               float outline) {
+                               int fontSize, const Place& place, Engine::Color color,
+                               Engine::TextAnchor alignment, float outline) {
     auto* label = Node(parent, name, place)->AddComponent<Engine::Text>();
     label->text = text;
     label->fontSize = fontSize;
@@ -53,8 +54,9 @@ Engine::Text* UiFactory::Label(Engine::Transform* parent, const std::string& nam
     return label;
 }
 
-Engine::Button* UiFactory::MakeButton(Engine::Transform* parent, const std::string& name, const std::string& sprite,
-                                      const std::string& caption, const Place& place, int fontSize) {
+Engine::Button* UiFactory::MakeButton(Engine::Transform* parent, const std::string& name,
+                                      const std::string& sprite, const std::string& caption,
+                                      const Place& place, int fontSize) {
     Engine::Image* face = Picture(parent, name, sprite, place);
     auto* button = face->gameObject()->AddComponent<Engine::Button>();
     if (!caption.empty())

@@ -16,20 +16,23 @@ namespace Content {
 class UiFactory {
 public:
     /// A canvas object (overlay or following the main camera).
-    static Engine::Canvas* CreateCanvas(const std::string& name, Engine::CanvasMode mode, int sortingOrder = 0,
-                                        Engine::Transform* parent = nullptr);
+    static Engine::Canvas* CreateCanvas(const std::string& name, Engine::CanvasMode mode,
+                                        int sortingOrder = 0, Engine::Transform* parent = nullptr);
     /// An empty element with a RectTransform (Place::Fill() stretches it over the parent).
     static Engine::GameObject* Node(Engine::Transform* parent, const std::string& name, const Place& place);
     /// An image of a named sprite ("" for a plain rectangle in `color`).
-    static Engine::Image* Picture(Engine::Transform* parent, const std::string& name, const std::string& sprite,
-                                  const Place& place, Engine::Color color = Engine::Color::white());
+    static Engine::Image* Picture(Engine::Transform* parent, const std::string& name,
+                                  const std::string& sprite, const Place& place,
+                                  Engine::Color color = Engine::Color::white());
     /// A text label; big numbers get an outline.
-    static Engine::Text* Label(Engine::Transform* parent, const std::string& name, const std::string& text, int fontSize,
-                               const Place& place, Engine::Color color = Engine::Color::white(),
-                               Engine::TextAnchor alignment = Engine::TextAnchor::MiddleCenter, float outline = 0.0f);
+    static Engine::Text* Label(Engine::Transform* parent, const std::string& name, const std::string& text,
+                               int fontSize, const Place& place, Engine::Color color = Engine::Color::white(),
+                               Engine::TextAnchor alignment = Engine::TextAnchor::MiddleCenter,
+                               float outline = 0.0f);
     /// A button with a face sprite and a centred caption (no caption for "").
-    static Engine::Button* MakeButton(Engine::Transform* parent, const std::string& name, const std::string& sprite,
-                                      const std::string& caption, const Place& place, int fontSize = 44);
+    static Engine::Button* MakeButton(Engine::Transform* parent, const std::string& name,
+                                      const std::string& sprite, const std::string& caption,
+                                      const Place& place, int fontSize = 44);
 };
 
 }  // namespace Content

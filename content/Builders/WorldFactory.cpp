@@ -19,8 +19,9 @@ Engine::SpriteRenderer* WorldFactory::Picture(Engine::Transform* parent, const s
     return renderer;
 }
 
-Engine::Text* WorldFactory::Label(Engine::Transform* parent, const std::string& name, glm::vec3 position, int fontSize,
-                                  Engine::Color color, int sortingOrder, float outline, Engine::TextAnchor alignment) {
+Engine::Text* WorldFactory::Label(Engine::Transform* parent, const std::string& name, glm::vec3 position,
+                                  int fontSize, Engine::Color color, int sortingOrder, float outline,
+                                  Engine::TextAnchor alignment) {
     // The UI label's look; off any canvas its RectTransform lays nothing out, and WorldText draws it.
     Engine::Text* label = UiFactory::Label(parent, name, "", fontSize, Place{}, color, alignment, outline);
     label->transform()->SetLocalPosition(position);

@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 #include <fstream>
-
 #include <nlohmann/json.hpp>
 
 #include "content/Configs/ConfigError.h"
@@ -32,7 +31,8 @@ std::vector<Row> ReadRows(const std::filesystem::path& path, ReadRow readRow) {
     int number = 0;
     for (const nlohmann::json& row : document["configs"]) {
         ++number;
-        if (!row.is_object()) throw ConfigError(file + ": row " + std::to_string(number) + ": expected an object");
+        if (!row.is_object())
+            throw ConfigError(file + ": row " + std::to_string(number) + ": expected an object");
         rows.push_back(readRow(RowReader(row, file, number)));
     }
     return rows;
@@ -51,7 +51,8 @@ Configs::PlayerConfig ReadPlayer(const RowReader& row) {
     const RowReader health = row.Object("healthConfig");
     config.healthConfig = {health.Int("health"), health.Float("dodge"), health.Int("coins")};
     const RowReader skill = row.Object("skillConfig");
-    config.skillConfig = {skill.Float("damageMultiplier"), skill.Int("range"), skill.Int("cost"), skill.Int("coins")};
+    config.skillConfig = {skill.Float("damageMultiplier"), skill.Int("range"), skill.Int("cost"),
+                          skill.Int("coins")};
     return config;
 }
 
@@ -93,7 +94,8 @@ ConfigTables ConfigLoader::Load(const std::filesystem::path& folder, const IconL
     tables.stageConfigs = std::make_shared<Configs::StageConfigs>();
     tables.stageConfigs->configs = ReadRows<Configs::StageConfig>(folder / "StageConfigs.json", &ReadStage);
     tables.playerConfigs = std::make_shared<Configs::PlayerConfigs>();
-    tables.playerConfigs->configs = ReadRows<Configs::PlayerConfig>(folder / "PlayerConfigs.json", &ReadPlayer);
+    tables.playerConfigs->configs =
+        ReadRows<Configs::PlayerConfig>(folder / "PlayerConfigs.json", &ReadPlayer);
 
     const std::filesystem::path basicPath = folder / "BasicConfig.json";
     const nlohmann::json basic = ReadJson(basicPath);
@@ -104,7 +106,8 @@ ConfigTables ConfigLoader::Load(const std::filesystem::path& folder, const IconL
 }
 
 std::filesystem::path ConfigLoader::DefaultFolder() {
-    if (const char* overridden = std::getenv("LUMEKO_CONFIG_DIR"); overridden && *overridden) return overridden;
+    if (const char* overridden = std::getenv("LUMEKO_CONFIG_DIR"); overridden && *overridden)
+        return overridden;
     return LUMEKO_CONTENT_DIR "/config";
 }
 

@@ -19,7 +19,8 @@ const char* Describe(const nlohmann::json& value) {
 
 }  // namespace
 
-RowReader::RowReader(const nlohmann::json& rowValue, std::string fileName, int number, std::string fieldPrefix)
+RowReader::RowReader(const nlohmann::json& rowValue, std::string fileName, int number,
+                     std::string fieldPrefix)
     : row(rowValue), file(std::move(fileName)), rowNumber(number), prefix(std::move(fieldPrefix)) {}
 
 void RowReader::Fail(const std::string& field, const std::string& complaint) const {
@@ -47,14 +48,17 @@ float RowReader::Float(const char* field) const {
     return Field(field, &nlohmann::json::is_number, "a number").get<float>();
 }
 
-bool RowReader::Bool(const char* field) const { return Field(field, &nlohmann::json::is_boolean, "true or false").get<bool>(); }
+bool RowReader::Bool(const char* field) const {
+    return Field(field, &nlohmann::json::is_boolean, "true or false").get<bool>();
+}
 
 std::string RowReader::String(const char* field) const {
     return Field(field, &nlohmann::json::is_string, "text").get<std::string>();
 }
 
 RowReader RowReader::Object(const char* field) const {
-    return RowReader(Field(field, &nlohmann::json::is_object, "an object"), file, rowNumber, prefix + field + ".");
+    return RowReader(Field(field, &nlohmann::json::is_object, "an object"), file, rowNumber,
+                     prefix + field + ".");
 }
 
 }  // namespace Content

@@ -33,10 +33,12 @@ void AddToast(Engine::Transform* root, const Templates& templates) {
 void AddAudioManager(Engine::Transform* root) {
     Engine::GameObject* object = Engine::GameObject::Create("AudioManager", root);
     auto* rc = object->AddComponent<Orvane::Tool::ReferenceCollector>();
-    auto* music = Engine::GameObject::Create("Music", object->transform())->AddComponent<Engine::AudioSource>();
+    auto* music =
+        Engine::GameObject::Create("Music", object->transform())->AddComponent<Engine::AudioSource>();
     music->SetLoop(true);
     music->SetVolume(0.55f);
-    auto* sound = Engine::GameObject::Create("Sound", object->transform())->AddComponent<Engine::AudioSource>();
+    auto* sound =
+        Engine::GameObject::Create("Sound", object->transform())->AddComponent<Engine::AudioSource>();
     sound->SetVolume(0.9f);
     rc->Add("Music", music->gameObject());
     rc->Add("Sound", sound->gameObject());

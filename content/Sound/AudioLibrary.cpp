@@ -11,7 +11,8 @@ namespace Content::Sound {
 namespace {
 
 template <class Type>
-std::shared_ptr<const Engine::AudioClip> Cached(Type type, const char* prefix, std::vector<float> (*compose)(Type)) {
+std::shared_ptr<const Engine::AudioClip> Cached(Type type, const char* prefix,
+                                                std::vector<float> (*compose)(Type)) {
     static std::mutex guard;
     static std::map<Type, std::shared_ptr<const Engine::AudioClip>> clips;
     std::lock_guard lock(guard);

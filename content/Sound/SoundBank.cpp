@@ -37,7 +37,8 @@ std::vector<float> Play(const Tune& tune) {
     for (std::size_t i = 0; i < tune.melody.size(); ++i) {
         if (tune.melody[i] == -99) continue;
         const float start = halfBeat * static_cast<float>(i);
-        synth.Pluck(start, tune.beatSec * 1.5f, Synth::Pentatonic(tune.rootHz, tune.melody[i]), tune.melodyGain);
+        synth.Pluck(start, tune.beatSec * 1.5f, Synth::Pentatonic(tune.rootHz, tune.melody[i]),
+                    tune.melodyGain);
     }
     return synth.Finish(0.7f);
 }
@@ -57,22 +58,26 @@ std::vector<float> SoundBank::Music(MusicType type) {
     switch (type) {
         case MusicType::Main:
             return Play({293.66f, 0.6f, 8,
-                         Repeat({5, R, 7, 6, 5, R, 3, R, 4, 5, 3, R, 2, R, R, R, 5, R, 7, 8, 7, R, 6, 5, 3, R, 4, 2, 0, R, R, R},
+                         Repeat({5, R, 7, 6, 5, R, 3, R, 4, 5, 3, R, 2, R, R, R,
+                                 5, R, 7, 8, 7, R, 6, 5, 3, R, 4, 2, 0, R, R, R},
                                 8),
                          false, 0.45f});
         case MusicType::Road1:
             return Play({329.63f, 0.42f, 8,
-                         Repeat({0, 2, 3, 2, 4, R, 3, 2, 0, 2, 3, 5, 4, R, R, R, 5, 4, 3, 2, 3, R, 2, 0, 2, 3, 2, 0, 1, R, R, R},
+                         Repeat({0, 2, 3, 2, 4, R, 3, 2, 0, 2, 3, 5, 4, R, R, R,
+                                 5, 4, 3, 2, 3, R, 2, 0, 2, 3, 2, 0, 1, R, R, R},
                                 8),
                          true, 0.4f});
         case MusicType::Road2:
             return Play({261.63f, 0.4f, 8,
-                         Repeat({3, R, 5, R, 6, 5, 3, R, 2, 3, 5, R, 3, R, R, R, 6, 7, 6, 5, 3, R, 5, 3, 2, 0, 2, 3, 0, R, R, R},
+                         Repeat({3, R, 5, R, 6, 5, 3, R, 2, 3, 5, R, 3, R, R, R,
+                                 6, 7, 6, 5, 3, R, 5, 3, 2, 0, 2, 3, 0, R, R, R},
                                 8),
                          true, 0.4f});
         case MusicType::Fight:
             return Play({220.0f, 0.33f, 8,
-                         Repeat({0, 0, 3, 0, 4, 3, 0, R, 0, 0, 3, 5, 4, 3, 2, R, 0, 0, 3, 0, 5, 4, 3, R, 2, 3, 2, 0, -1, 0, R, R},
+                         Repeat({0, 0, 3, 0, 4, 3, 0, R, 0, 0, 3, 5, 4,  3, 2, R,
+                                 0, 0, 3, 0, 5, 4, 3, R, 2, 3, 2, 0, -1, 0, R, R},
                                 8),
                          true, 0.5f});
     }

@@ -24,7 +24,8 @@ float Oscillator(Synth::Wave wave, float phase) {
 
 }  // namespace
 
-Synth::Synth(float seconds) : samples(static_cast<std::size_t>(std::max(0.01f, seconds) * SampleRate), 0.0f) {}
+Synth::Synth(float seconds)
+    : samples(static_cast<std::size_t>(std::max(0.01f, seconds) * SampleRate), 0.0f) {}
 
 void Synth::Add(std::size_t index, float value) {
     if (index < samples.size()) samples[index] += value;
@@ -99,7 +100,8 @@ void Synth::Sweep(float start, float duration, float fromHz, float toHz, float g
 
 void Synth::Bell(float start, float duration, float hz, float gain) {
     static constexpr float partials[][2] = {{1.0f, 1.0f}, {2.76f, 0.5f}, {5.4f, 0.25f}, {8.93f, 0.12f}};
-    for (const auto& partial : partials) Tone(start, duration / partial[0] * 1.5f, hz * partial[0], gain * partial[1]);
+    for (const auto& partial : partials)
+        Tone(start, duration / partial[0] * 1.5f, hz * partial[0], gain * partial[1]);
 }
 
 std::vector<float> Synth::Finish(float peak) {
@@ -109,7 +111,8 @@ std::vector<float> Synth::Finish(float peak) {
     const std::size_t fade = std::min<std::size_t>(samples.size(), SampleRate / 100);
     for (std::size_t i = 0; i < samples.size(); ++i) {
         samples[i] *= scale;
-        if (i + fade >= samples.size()) samples[i] *= static_cast<float>(samples.size() - i) / static_cast<float>(fade);
+        if (i + fade >= samples.size())
+            samples[i] *= static_cast<float>(samples.size() - i) / static_cast<float>(fade);
     }
     return std::move(samples);
 }

@@ -16,7 +16,8 @@ public:
     enum class Wave { Sine, Triangle, Square, Saw };
 
     /// A tone with a soft attack and an exponential decay.
-    void Tone(float start, float duration, float hz, float gain, Wave wave = Wave::Sine, float attack = 0.01f);
+    void Tone(float start, float duration, float hz, float gain, Wave wave = Wave::Sine,
+              float attack = 0.01f);
     /// A plucked string (Karplus-Strong), like a zither.
     void Pluck(float start, float duration, float hz, float gain);
     /// A low drum: a sine that falls in pitch.

@@ -15,8 +15,8 @@ Engine::GameObject* TitledPage(const char* name, const char* caption) {
     auto* rect = page->AddComponent<Engine::RectTransform>();
     rect->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
     rect->sizeDelta = {0.0f, 0.0f};
-    UiFactory::Label(page->transform(), "Title", "Lumeko", 150, {{0.5f, 0.72f}, {0, 0}, {900, 220}}, UiColors::Gold,
-                     Engine::TextAnchor::MiddleCenter, 8.0f);
+    UiFactory::Label(page->transform(), "Title", "Lumeko", 150, {{0.5f, 0.72f}, {0, 0}, {900, 220}},
+                     UiColors::Gold, Engine::TextAnchor::MiddleCenter, 8.0f);
     UiFactory::Picture(page->transform(), "Plate", "Panel", {{0.5f, 0.45f}, {0, 0}, {720, 360}});
     UiFactory::Label(page->transform(), "Caption", caption, 60, {{0.5f, 0.45f}, {0, 0}, {640, 200}},
                      Engine::Color{0.32f, 0.12f, 0.1f, 1.0f});

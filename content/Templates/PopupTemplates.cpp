@@ -25,14 +25,14 @@ std::shared_ptr<const Engine::SkeletonData> Skeleton(const std::string& name) {
     static std::map<std::string, std::shared_ptr<const Engine::SkeletonData>> loaded;
     auto [it, fresh] = loaded.try_emplace(name);
     if (fresh)
-        it->second = Engine::SkeletonData::LoadFile(std::string(LUMEKO_CONTENT_DIR) + "/skeletons/" + name + ".json",
-                                                    &Art::SpriteLibrary::Get);
+        it->second = Engine::SkeletonData::LoadFile(
+            std::string(LUMEKO_CONTENT_DIR) + "/skeletons/" + name + ".json", &Art::SpriteLibrary::Get);
     return it->second;
 }
 
 /// A UI skeleton that keeps playing while the game is paused.
-Engine::SkeletonGraphic* AddSkeleton(Engine::GameObject* object, const std::string& file, std::string skin = "",
-                                     std::string animation = "") {
+Engine::SkeletonGraphic* AddSkeleton(Engine::GameObject* object, const std::string& file,
+                                     std::string skin = "", std::string animation = "") {
     auto* graphic = object->AddComponent<Engine::SkeletonGraphic>();
     graphic->skeletonData = Skeleton(file);
     graphic->unscaledTime = true;
@@ -55,7 +55,8 @@ Engine::Transform* PopupFrame(Engine::GameObject* popup, const char* title, glm:
     rect->sizeDelta = {0.0f, 0.0f};
     UiFactory::Picture(popup->transform(), "Blocker", "", Place::Fill(), kDim);
     Engine::Transform* panel =
-        UiFactory::Picture(popup->transform(), "Panel", "PopupPanel", {{0.5f, 0.5f}, {0, 0}, panelSize})->transform();
+        UiFactory::Picture(popup->transform(), "Panel", "PopupPanel", {{0.5f, 0.5f}, {0, 0}, panelSize})
+            ->transform();
     Engine::Transform* ribbon =
         UiFactory::Picture(panel, "Ribbon", "PopupRibbon", {{0.5f, 1.0f}, {0, -6}, {660, 160}})->transform();
     UiFactory::Label(ribbon, "Title", title, 66, {{0.5f, 0.5f}, {0, 6}, {560, 110}}, UiColors::Gold,
@@ -68,19 +69,22 @@ Engine::Transform* PopupFrame(Engine::GameObject* popup, const char* title, glm:
 Engine::GameObject* PopupTemplates::BuildSlotMachines() {
     Engine::GameObject* popup = Engine::GameObject::CreateTemplate("SlotMachines");
     Engine::Transform* panel = PopupFrame(popup, "转运灯笼机", {980, 1360});
-    UiFactory::Label(panel, "Hint", "三宝同现，通票翻倍", 42, {{0.5f, 1.0f}, {0, -180}, {800, 70}}, UiColors::Paper);
+    UiFactory::Label(panel, "Hint", "三宝同现，通票翻倍", 42, {{0.5f, 1.0f}, {0, -180}, {800, 70}},
+                     UiColors::Paper);
 
     Engine::GameObject* machines = UiFactory::Node(panel, "Machines", {{0.5f, 0.5f}, {0, -90}, {780, 980}});
     AddSkeleton(machines, "SlotMachine", "", "idle");
     AddTapTarget(machines);
 
     // The reels sit in the cabinet's recess, drawn over it; taps on them reach the machine.
-    Engine::GameObject* layout = UiFactory::Node(machines->transform(), "PrizeLayout", {{0.5f, 0.5f}, {0, 60}, {560, 260}});
+    Engine::GameObject* layout =
+        UiFactory::Node(machines->transform(), "PrizeLayout", {{0.5f, 0.5f}, {0, 60}, {560, 260}});
     layout->transform()->SetLocalScale(glm::vec3(0.86f, 0.86f, 1.0f));
     const char* skins[] = {"", "2", "3"};
     for (int i = 0; i < 3; ++i) {
-        Engine::GameObject* reel = UiFactory::Node(layout->transform(), "Reel" + std::to_string(i + 1),
-                                                   {{0.5f, 0.5f}, {static_cast<float>(i - 1) * 220.0f, 0}, {210, 300}});
+        Engine::GameObject* reel =
+            UiFactory::Node(layout->transform(), "Reel" + std::to_string(i + 1),
+                            {{0.5f, 0.5f}, {static_cast<float>(i - 1) * 220.0f, 0}, {210, 300}});
         AddSkeleton(reel, "SlotReel", skins[i])->raycastTarget = false;
     }
     Engine::Text* tip = UiFactory::Label(machines->transform(), "TipText", "点击拉杆，试试手气", 46,
@@ -98,23 +102,29 @@ Engine::GameObject* PopupTemplates::BuildSlotMachines() {
 Engine::GameObject* PopupTemplates::BuildSpiritGacha() {
     Engine::GameObject* popup = Engine::GameObject::CreateTemplate("SpiritGacha");
     Engine::Transform* panel = PopupFrame(popup, "翻牌聚魂", {980, 1640});
-    UiFactory::Label(panel, "Hint", "翻出三张同品魂火，即得精魄", 42, {{0.5f, 1.0f}, {0, -196}, {860, 70}}, UiColors::Paper);
+    UiFactory::Label(panel, "Hint", "翻出三张同品魂火，即得精魄", 42, {{0.5f, 1.0f}, {0, -196}, {860, 70}},
+                     UiColors::Paper);
 
-    Engine::Transform* grid = UiFactory::Node(panel, "Cards", {{0.5f, 0.5f}, {0, -70}, {900, 1180}})->transform();
+    Engine::Transform* grid =
+        UiFactory::Node(panel, "Cards", {{0.5f, 0.5f}, {0, -70}, {900, 1180}})->transform();
     for (int i = 0; i < 16; ++i) {
         const float x = (static_cast<float>(i % 4) - 1.5f) * 222.0f;
         const float y = (1.5f - static_cast<float>(i / 4)) * 300.0f;
-        Engine::GameObject* card = UiFactory::Node(grid, "Card" + std::to_string(i + 1), {{0.5f, 0.5f}, {x, y}, {200, 280}});
+        Engine::GameObject* card =
+            UiFactory::Node(grid, "Card" + std::to_string(i + 1), {{0.5f, 0.5f}, {x, y}, {200, 280}});
         AddSkeleton(card, "GachaCard");
         AddTapTarget(card);
     }
     // What the faces are worth to the eye: the three grades from the strongest flame down.
-    Engine::Transform* legend = UiFactory::Node(panel, "Legend", {{0.5f, 0.0f}, {0, 92}, {900, 100}})->transform();
-    const char* grades[][2] = {{"FlameFaceS", "上品魂火"}, {"FlameFaceA", "中品魂火"}, {"FlameFaceB", "下品魂火"}};
+    Engine::Transform* legend =
+        UiFactory::Node(panel, "Legend", {{0.5f, 0.0f}, {0, 92}, {900, 100}})->transform();
+    const char* grades[][2] = {
+        {"FlameFaceS", "上品魂火"}, {"FlameFaceA", "中品魂火"}, {"FlameFaceB", "下品魂火"}};
     for (int i = 0; i < 3; ++i) {
         const float x = static_cast<float>(i - 1) * 260.0f;
         UiFactory::Picture(legend, "Face", grades[i][0], {{0.5f, 0.5f}, {x - 72, 0}, {60, 84}});
-        UiFactory::Label(legend, "Grade", grades[i][1], 34, {{0.5f, 0.5f}, {x + 30, 0}, {160, 60}}, UiColors::Paper);
+        UiFactory::Label(legend, "Grade", grades[i][1], 34, {{0.5f, 0.5f}, {x + 30, 0}, {160, 60}},
+                         UiColors::Paper);
     }
     popup->AddComponent<Components::UI::SpiritGacha>();
     return popup;

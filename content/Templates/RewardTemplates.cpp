@@ -49,7 +49,8 @@ Engine::GameObject* RewardTemplates::BuildDropUI() {
     auto* rc = label->AddComponent<Orvane::Tool::ReferenceCollector>();
     Engine::Text* coinNum = IconNumber(label->transform(), "Ticket", "CoinNum", 36.0f, UiColors::Gold);
     Engine::GameObject* spirit = UiFactory::Node(label->transform(), "Spirit", Place::Fill());
-    Engine::Text* spiritNum = IconNumber(spirit->transform(), "SpiritOrb", "SpiritNum", -36.0f, UiColors::Spirit);
+    Engine::Text* spiritNum =
+        IconNumber(spirit->transform(), "SpiritOrb", "SpiritNum", -36.0f, UiColors::Spirit);
     rc->Add("CoinNum", coinNum->gameObject());
     rc->Add("Spirit", spirit);
     rc->Add("SpiritNum", spiritNum->gameObject());

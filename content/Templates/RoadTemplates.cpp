@@ -48,15 +48,17 @@ void AddPickup(Engine::Transform* gate, const std::string& name, float laneY) {
     WorldFactory::Picture(pickup->transform(), "Plate", "PickupPlate", {0.0f, -0.45f, 0.0f}, kPlateOrder);
     WorldFactory::Picture(pickup->transform(), "Icon", "PickupEnergy", {-0.5f, 0.15f, 0.0f}, kIconOrder);
     // Gold numbers, the colour of rewards.
-    WorldFactory::Label(pickup->transform(), "Label", {0.3f, 0.12f, 0.0f}, 92, Engine::Color{0.96f, 0.77f, 0.24f, 1.0f},
-                        kLabelOrder, 7.0f, Engine::TextAnchor::MiddleLeft);
+    WorldFactory::Label(pickup->transform(), "Label", {0.3f, 0.12f, 0.0f}, 92,
+                        Engine::Color{0.96f, 0.77f, 0.24f, 1.0f}, kLabelOrder, 7.0f,
+                        Engine::TextAnchor::MiddleLeft);
 }
 
 Engine::GameObject* BuildRoad() {
     Engine::GameObject* piece = Engine::GameObject::CreateTemplate("Road");
     Engine::Transform* at = piece->transform();
     auto* rc = piece->AddComponent<Orvane::Tool::ReferenceCollector>();
-    RoadTemplates::LayTiles(at, 0.0f, static_cast<int>(RoadTemplates::kPieceLength / RoadTemplates::kTileLength));
+    RoadTemplates::LayTiles(at, 0.0f,
+                            static_cast<int>(RoadTemplates::kPieceLength / RoadTemplates::kTileLength));
     for (float x : {6.0f, 14.0f, 21.0f})
         WorldFactory::Picture(at, "Lantern", "RoadLantern", {x, 5.05f, 0.0f}, kFarDecorOrder);
     for (float x : {10.0f})
@@ -70,7 +72,8 @@ Engine::GameObject* BuildRoad() {
     gate->AddComponent<Components::InitItemPoint>();
     WorldFactory::Picture(gate->transform(), "Paifang", "Paifang", {0.0f, 4.95f, 0.0f}, kGateOrder);
     for (float side : {-3.4f, 3.4f})
-        WorldFactory::Picture(gate->transform(), "GateLantern", "StoneLantern", {side, 0.05f, 0.0f}, kNearDecorOrder);
+        WorldFactory::Picture(gate->transform(), "GateLantern", "StoneLantern", {side, 0.05f, 0.0f},
+                              kNearDecorOrder);
     // Hierarchy order decides which record each lane gets: the upper lane takes the first.
     AddPickup(gate->transform(), "PickupUp", kUpperLaneY);
     AddPickup(gate->transform(), "PickupDown", kLowerLaneY);
@@ -101,8 +104,8 @@ Engine::GameObject* BuildEndRoad() {
 
 void RoadTemplates::LayTiles(Engine::Transform* parent, float from, int count) {
     for (int i = 0; i < count; ++i)
-        WorldFactory::Picture(parent, "Tile", "RoadTile", {from + kTileLength * (static_cast<float>(i) + 0.5f), 0.0f, 0.0f},
-                              kTilesOrder);
+        WorldFactory::Picture(parent, "Tile", "RoadTile",
+                              {from + kTileLength * (static_cast<float>(i) + 0.5f), 0.0f, 0.0f}, kTilesOrder);
 }
 
 RoadTemplates RoadTemplates::Build() { return {BuildRoad(), BuildEndRoad()}; }

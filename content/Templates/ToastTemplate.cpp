@@ -12,7 +12,8 @@ Engine::GameObject* ToastTemplate::Build() {
     rect->sizeDelta = {720.0f, 120.0f};
     toast->AddComponent<Engine::Image>()->sprite = Art::SpriteLibrary::Get("ToastBack");
     toast->GetComponent<Engine::Image>()->raycastTarget = false;
-    UiFactory::Label(toast->transform(), "Message", "", 42, Place::Fill(), Engine::Color{0.96f, 0.93f, 0.84f, 1.0f});
+    UiFactory::Label(toast->transform(), "Message", "", 42, Place::Fill(),
+                     Engine::Color{0.96f, 0.93f, 0.84f, 1.0f});
     return toast;
 }
 

@@ -7,8 +7,8 @@ namespace {
 
 void DefaultSink(LogType type, std::string_view message) {
     std::FILE* out = type == LogType::Error ? stderr : stdout;
-    std::fprintf(out, "%s %.*s\n", type == LogType::Error ? "[error]" : "[info]", static_cast<int>(message.size()),
-                 message.data());
+    std::fprintf(out, "%s %.*s\n", type == LogType::Error ? "[error]" : "[info]",
+                 static_cast<int>(message.size()), message.data());
     std::fflush(out);
 }
 

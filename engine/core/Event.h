@@ -32,7 +32,8 @@ public:
     /// Adds a handler that lives as long as the event.
     int AddListener(Handler handler) { return Subscribe(nullptr, std::move(handler)); }
     void Unsubscribe(int id) {
-        std::erase_if(entries, [id](const auto& entry) { return entry->id == id && (entry->removed = true); });
+        std::erase_if(entries,
+                      [id](const auto& entry) { return entry->id == id && (entry->removed = true); });
     }
     void RemoveAllListeners() {
         for (auto& entry : entries) entry->removed = true;

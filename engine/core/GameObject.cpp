@@ -45,7 +45,9 @@ GameObject* GameObject::Find(std::string_view name) { return World::Get().Find(n
 
 GameObject* GameObject::FindWithTag(std::string_view tag) { return World::Get().FindWithTag(tag); }
 
-Transform* GameObject::transform() const noexcept { return static_cast<Transform*>(components.front().get()); }
+Transform* GameObject::transform() const noexcept {
+    return static_cast<Transform*>(components.front().get());
+}
 
 bool GameObject::activeInHierarchy() const noexcept {
     for (const GameObject* object = this; object; object = object->parentObject)

@@ -43,8 +43,7 @@ public:
 
     /// Adds a component. On an active live object outside a scene build, Awake and OnEnable run now.
     template <class T, class... Args>
-        requires std::derived_from<T, Component> && std::copy_constructible<T>
-    T* AddComponent(Args&&... args);
+    requires std::derived_from<T, Component> && std::copy_constructible<T> T* AddComponent(Args&&... args);
     /// The first component of type T on this object, or nullptr.
     template <class T>
     T* GetComponent() const;
@@ -61,7 +60,9 @@ public:
     template <class T>
     T* GetComponentInParent() const;
 
-    [[nodiscard]] const std::vector<std::unique_ptr<Component>>& Components() const noexcept { return components; }
+    [[nodiscard]] const std::vector<std::unique_ptr<Component>>& Components() const noexcept {
+        return components;
+    }
 
     ~GameObject() override;
 
@@ -83,8 +84,8 @@ private:
 };
 
 template <class T, class... Args>
-    requires std::derived_from<T, Component> && std::copy_constructible<T>
-T* GameObject::AddComponent(Args&&... args) {
+requires std::derived_from<T, Component> && std::copy_constructible<T> T* GameObject::AddComponent(
+    Args&&... args) {
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = component.get();
     Attach(std::move(component), [](const Component& original) -> std::unique_ptr<Component> {

@@ -45,15 +45,15 @@ public:
     Ref(std::nullptr_t) noexcept {}
     Ref(T* object) : RefBase(object) {}
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : RefBase(other.get()) {}
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : RefBase(other.get()) {}
 
     /// The object, or nullptr once destroyed.
     [[nodiscard]] T* get() const noexcept { return static_cast<T*>(GetObject()); }
     operator T*() const noexcept { return get(); }
     T* operator->() const {
         T* object = get();
-        if (!object) throw MissingReferenceError("the object of this reference has been destroyed or was never set");
+        if (!object)
+            throw MissingReferenceError("the object of this reference has been destroyed or was never set");
         return object;
     }
     T& operator*() const { return *operator->(); }

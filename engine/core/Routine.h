@@ -20,13 +20,14 @@ public:
         std::coroutine_handle<promise_type> nested;
         std::exception_ptr error;
 
-        Routine get_return_object() noexcept { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object() noexcept {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         std::suspend_always yield_value(std::nullptr_t) noexcept { return {}; }
         template <class W>
-            requires std::derived_from<W, YieldInstruction>
-        std::suspend_always yield_value(W instruction) {
+        requires std::derived_from<W, YieldInstruction> std::suspend_always yield_value(W instruction) {
             wait = std::make_unique<W>(std::move(instruction));
             return {};
         }

@@ -1,10 +1,10 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
-#include <deque>
 
 #include "engine/core/AsyncOperation.h"
 #include "engine/core/Event.h"

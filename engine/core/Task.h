@@ -37,7 +37,8 @@ struct TaskState {
     }
     void Complete() {
         done = true;
-        if (auto waiting = std::exchange(continuation, {})) MainThreadQueue::Post([waiting] { waiting.resume(); });
+        if (auto waiting = std::exchange(continuation, {}))
+            MainThreadQueue::Post([waiting] { waiting.resume(); });
     }
 };
 
@@ -124,16 +125,13 @@ public:
     [[nodiscard]] Task<T> GetTask() const { return Task<T>(state); }
 
     template <class U = T>
-        requires(!std::is_void_v<U>)
-    bool SetResult(U value) {
+    requires(!std::is_void_v<U>) bool SetResult(U value) {
         if (state->done) return false;
         state->value = std::move(value);
         state->Complete();
         return true;
     }
-    bool SetResult()
-        requires std::is_void_v<T>
-    {
+    bool SetResult() requires std::is_void_v<T> {
         if (state->done) return false;
         state->Complete();
         return true;

@@ -2,9 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
-
 #include <glm/gtc/matrix_transform.hpp>
+#include <limits>
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -97,7 +96,8 @@ glm::vec3 Transform::InverseTransformPoint(glm::vec3 world) const {
     const glm::vec3 inParent = up ? up->InverseTransformPoint(world) : world;
     const glm::vec3 unrotated = glm::inverse(localRot) * (inParent - localPos);
     auto safeDivide = [](float value, float by) { return by == 0.0f ? 0.0f : value / by; };
-    return {safeDivide(unrotated.x, scale.x), safeDivide(unrotated.y, scale.y), safeDivide(unrotated.z, scale.z)};
+    return {safeDivide(unrotated.x, scale.x), safeDivide(unrotated.y, scale.y),
+            safeDivide(unrotated.z, scale.z)};
 }
 
 Transform* Transform::parent() const noexcept {

@@ -1,10 +1,9 @@
 #pragma once
 
-#include <string_view>
-
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
+#include <string_view>
 
 #include "engine/core/Component.h"
 

@@ -64,7 +64,8 @@ void World::AdoptRoot(std::unique_ptr<GameObject> object, Realm realm) {
 
 std::unique_ptr<GameObject> World::Detach(GameObject* object) {
     auto& siblings = object->parentObject ? object->parentObject->children : RootsOf(object->objectRealm);
-    auto it = std::find_if(siblings.begin(), siblings.end(), [&](const auto& o) { return o.get() == object; });
+    auto it =
+        std::find_if(siblings.begin(), siblings.end(), [&](const auto& o) { return o.get() == object; });
     if (it == siblings.end()) return nullptr;
     std::unique_ptr<GameObject> owned = std::move(*it);
     siblings.erase(it);
@@ -89,7 +90,9 @@ void World::EndBuild() {
     std::vector<std::shared_ptr<ObjectHandle>> handles;
     handles.reserve(built.size());
     for (GameObject* object : built) handles.push_back(object->Handle());
-    auto live = [](const std::shared_ptr<ObjectHandle>& handle) { return static_cast<GameObject*>(handle->object); };
+    auto live = [](const std::shared_ptr<ObjectHandle>& handle) {
+        return static_cast<GameObject*>(handle->object);
+    };
     for (const auto& handle : handles) {
         GameObject* object = live(handle);
         // By index over the loaded ones: a callback may add components.
@@ -268,7 +271,8 @@ void World::Release(Component& component) {
 void World::Disable(GameObject* object) {
     // By index: an OnDisable may add components.
     for (std::size_t i = 0; i < object->components.size(); ++i)
-        if (auto* behaviour = dynamic_cast<Behaviour*>(object->components[i].get()); behaviour && behaviour->enabledState) {
+        if (auto* behaviour = dynamic_cast<Behaviour*>(object->components[i].get());
+            behaviour && behaviour->enabledState) {
             behaviour->enabledState = false;
             Guarded(*behaviour, "OnDisable", [&] { behaviour->OnDisable(); });
         }

@@ -73,8 +73,8 @@ private:
     void Release(Component& component);
     std::unique_ptr<GameObject> CloneTree(const GameObject& original, CloneContext& context);
     void RecordBuilt(GameObject* object);
-    static GameObject* FindBelow(const std::vector<std::unique_ptr<GameObject>>& objects, std::string_view key,
-                                 bool byTag);
+    static GameObject* FindBelow(const std::vector<std::unique_ptr<GameObject>>& objects,
+                                 std::string_view key, bool byTag);
 
     static inline World* current = nullptr;
     std::vector<std::unique_ptr<GameObject>> sceneRoots, persistentRoots, templateRoots;

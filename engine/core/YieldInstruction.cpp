@@ -12,7 +12,8 @@ WaitForSeconds::WaitForSeconds(float seconds) : until(Time::timeAsDouble() + sec
 
 bool WaitForSeconds::KeepWaiting() { return Time::timeAsDouble() + kDueMargin < until; }
 
-WaitForSecondsRealtime::WaitForSecondsRealtime(float seconds) : until(Time::unscaledTimeAsDouble() + seconds) {}
+WaitForSecondsRealtime::WaitForSecondsRealtime(float seconds)
+    : until(Time::unscaledTimeAsDouble() + seconds) {}
 
 bool WaitForSecondsRealtime::KeepWaiting() { return Time::unscaledTimeAsDouble() + kDueMargin < until; }
 

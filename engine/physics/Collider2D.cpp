@@ -6,7 +6,8 @@
 
 namespace Engine {
 
-Collider2D::Collider2D(const Collider2D& other) : Behaviour(other), isTrigger(other.isTrigger), offset(other.offset) {}
+Collider2D::Collider2D(const Collider2D& other)
+    : Behaviour(other), isTrigger(other.isTrigger), offset(other.offset) {}
 
 Rigidbody2D* Collider2D::attachedRigidbody() const { return GetComponentInParent<Rigidbody2D>(); }
 

@@ -56,7 +56,7 @@ private:
     b2Body* staticBody = nullptr;     // own body of a collider without a rigid body
     FixtureSpec spec;                 // what the fixture was built from
     int registryIndex = -1;
-    bool reportedBadShape = false;    // the error line for the current bad size was written
+    bool reportedBadShape = false;  // the error line for the current bad size was written
 };
 
 }  // namespace Engine

@@ -13,8 +13,9 @@ bool Near(glm::vec2 a, glm::vec2 b) { return Near(a.x, b.x) && Near(a.y, b.y); }
 }  // namespace
 
 bool FixtureSpec::SameShape(const FixtureSpec& other) const noexcept {
-    return owner == other.owner && kind == other.kind && sensor == other.sensor && Near(center, other.center) &&
-           Near(halfExtents, other.halfExtents) && Near(radius, other.radius) && Near(angleRad, other.angleRad);
+    return owner == other.owner && kind == other.kind && sensor == other.sensor &&
+           Near(center, other.center) && Near(halfExtents, other.halfExtents) && Near(radius, other.radius) &&
+           Near(angleRad, other.angleRad);
 }
 
 }  // namespace Engine

@@ -1,20 +1,20 @@
 #include "engine/physics/PhysicsModule.h"
 
-#include <algorithm>
-#include <cmath>
-#include <numbers>
-#include <sstream>
-#include <string>
-#include <string_view>
-
 #include <box2d/b2_body.h>
 #include <box2d/b2_circle_shape.h>
 #include <box2d/b2_fixture.h>
 #include <box2d/b2_polygon_shape.h>
 #include <box2d/b2_world.h>
 #include <box2d/b2_world_callbacks.h>
+
+#include <algorithm>
+#include <cmath>
 #include <glm/common.hpp>
 #include <glm/trigonometric.hpp>
+#include <numbers>
+#include <sstream>
+#include <string>
+#include <string_view>
 
 #include "engine/core/Debug.h"
 #include "engine/core/Runtime.h"
@@ -52,7 +52,8 @@ b2BodyType WantedType(const Rigidbody2D& body) {
         case RigidbodyType2D::Dynamic:
             break;
     }
-    return HasFlag(body.constraints, RigidbodyConstraints2D::FreezePosition) ? b2_kinematicBody : b2_dynamicBody;
+    return HasFlag(body.constraints, RigidbodyConstraints2D::FreezePosition) ? b2_kinematicBody
+                                                                             : b2_dynamicBody;
 }
 
 /// The same angle in [-pi, pi], so a turn across 0 degrees does not read as a change of shape.
@@ -63,13 +64,15 @@ const char* KindName(ColliderShape::Kind kind) {
 }
 
 void ReportNoModule(std::string_view kind, const Component& component) {
-    Debug::LogError(std::string(kind) + " on '" + component.name() +
-                    "' is not simulated: the runtime has no PhysicsModule (add one with AddModule<PhysicsModule>())");
+    Debug::LogError(
+        std::string(kind) + " on '" + component.name() +
+        "' is not simulated: the runtime has no PhysicsModule (add one with AddModule<PhysicsModule>())");
 }
 
 }  // namespace
 
-PhysicsModule::PhysicsModule() : filter(std::make_unique<SolidOnly>()), world(std::make_unique<b2World>(b2Vec2(0, 0))) {
+PhysicsModule::PhysicsModule()
+    : filter(std::make_unique<SolidOnly>()), world(std::make_unique<b2World>(b2Vec2(0, 0))) {
     world->SetContactFilter(filter.get());
     // Static colliders move by teleport, which does not wake resting bodies; nothing may sleep.
     world->SetAllowSleeping(false);

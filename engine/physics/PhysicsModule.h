@@ -1,10 +1,9 @@
 #pragma once
 
+#include <glm/vec2.hpp>
 #include <memory>
 #include <optional>
 #include <vector>
-
-#include <glm/vec2.hpp>
 
 #include "engine/core/Module.h"
 #include "engine/physics/FixtureSpec.h"
@@ -65,8 +64,8 @@ private:
 
     std::unique_ptr<b2ContactFilter> filter;
     std::unique_ptr<b2World> world;
-    std::vector<Rigidbody2D*> bodies;     // registered (enabled, active) rigid bodies
-    std::vector<Collider2D*> colliders;   // registered colliders
+    std::vector<Rigidbody2D*> bodies;    // registered (enabled, active) rigid bodies
+    std::vector<Collider2D*> colliders;  // registered colliders
     TriggerPairs triggers;
 };
 

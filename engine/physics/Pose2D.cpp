@@ -1,7 +1,6 @@
 #include "engine/physics/Pose2D.h"
 
 #include <cmath>
-
 #include <glm/trigonometric.hpp>
 
 #include "engine/core/Transform.h"

@@ -1,13 +1,13 @@
 #include "engine/physics/TriggerPairs.h"
 
-#include <exception>
-#include <string>
-
 #include <box2d/b2_body.h>
 #include <box2d/b2_collision.h>
 #include <box2d/b2_fixture.h>
 #include <box2d/b2_world.h>
 #include <box2d/b2_world_callbacks.h>
+
+#include <exception>
+#include <string>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Debug.h"
@@ -74,7 +74,8 @@ void TriggerPairs::Consider(Collider2D& self, b2Fixture& fixture) {
     const std::uint64_t key = KeyOf(self.GetInstanceID(), other.GetInstanceID());
     auto it = pairs.find(key);
     if (it != pairs.end() && it->second.lastSeen == step) return;  // met from the other trigger's side
-    if (!b2TestOverlap(self.fixture->GetShape(), 0, fixture.GetShape(), 0, bodyA.GetTransform(), bodyB.GetTransform()))
+    if (!b2TestOverlap(self.fixture->GetShape(), 0, fixture.GetShape(), 0, bodyA.GetTransform(),
+                       bodyB.GetTransform()))
         return;
     if (it == pairs.end()) {
         const bool selfFirst = self.GetInstanceID() < other.GetInstanceID();
@@ -132,7 +133,8 @@ void TriggerPairs::Notify(Phase phase, Collider2D& self, Collider2D* other) {
             Debug::LogError(std::string(kNames[static_cast<int>(phase)]) + " of " + receiver->name() +
                             " failed: " + error.what());
         } catch (...) {
-            Debug::LogError(std::string(kNames[static_cast<int>(phase)]) + " of " + receiver->name() + " failed");
+            Debug::LogError(std::string(kNames[static_cast<int>(phase)]) + " of " + receiver->name() +
+                            " failed");
         }
     }
 }

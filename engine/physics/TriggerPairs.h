@@ -47,7 +47,7 @@ private:
 
     std::unordered_map<std::uint64_t, Pair> pairs;  // by the two colliders' instance ids
     std::vector<Event> events;
-    std::vector<b2Fixture*> found;       // broad-phase results, reused
+    std::vector<b2Fixture*> found;          // broad-phase results, reused
     std::vector<Ref<Behaviour>> receivers;  // one callback's receivers, reused
     std::uint64_t step = 0;
 };

@@ -51,8 +51,8 @@ std::optional<LaunchOptions> LaunchOptions::Parse(const std::vector<std::string>
             if (!value(text)) return std::nullopt;
             const std::size_t x = text.find('x');
             int w = 0, h = 0;
-            if (x == std::string::npos || !ParseNumber(text.substr(0, x), w) || !ParseNumber(text.substr(x + 1), h) ||
-                w <= 0 || h <= 0) {
+            if (x == std::string::npos || !ParseNumber(text.substr(0, x), w) ||
+                !ParseNumber(text.substr(x + 1), h) || w <= 0 || h <= 0) {
                 error = "--screen needs WIDTHxHEIGHT, such as 1080x1920, not '" + text + "'";
                 return std::nullopt;
             }

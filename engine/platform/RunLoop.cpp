@@ -9,16 +9,16 @@
 #include <string>
 #include <thread>
 
+#include "engine/audio/AudioModule.h"
 #include "engine/core/Debug.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
+#include "engine/physics/PhysicsModule.h"
 #include "engine/platform/Application.h"
 #include "engine/render/NullBackend.h"
-#include "engine/audio/AudioModule.h"
-#include "engine/physics/PhysicsModule.h"
 #include "engine/render/Renderer.h"
-#include "engine/tween/TweenModule.h"
 #include "engine/render/SdlBackend.h"
+#include "engine/tween/TweenModule.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Input.h"
 
@@ -31,7 +31,8 @@ class Window {
 public:
     bool Open(int width, int height) {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-            Debug::LogError(std::string("Cannot open a window (") + SDL_GetError() + "); run with --headless");
+            Debug::LogError(std::string("Cannot open a window (") + SDL_GetError() +
+                            "); run with --headless");
             return false;
         }
         logicalWidth = width;
@@ -39,8 +40,9 @@ public:
         SDL_Rect usable{0, 0, width, height};
         SDL_GetDisplayUsableBounds(0, &usable);
         const float fit = std::min({1.0f, usable.w * 0.95f / width, usable.h * 0.95f / height});
-        window = SDL_CreateWindow("Lumeko", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                  static_cast<int>(width * fit), static_cast<int>(height * fit), SDL_WINDOW_SHOWN);
+        window =
+            SDL_CreateWindow("Lumeko", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             static_cast<int>(width * fit), static_cast<int>(height * fit), SDL_WINDOW_SHOWN);
         if (!window) Debug::LogError(std::string("Cannot open a window: ") + SDL_GetError());
         return window != nullptr;
     }
@@ -65,7 +67,8 @@ public:
                     break;
                 case SDL_MOUSEMOTION:
                     if (event.motion.which != SDL_TOUCH_MOUSEID)
-                        ReportWindowPoint(event.motion.x, event.motion.y, (event.motion.state & SDL_BUTTON_LMASK) != 0);
+                        ReportWindowPoint(event.motion.x, event.motion.y,
+                                          (event.motion.state & SDL_BUTTON_LMASK) != 0);
                     break;
                 case SDL_FINGERDOWN:
                 case SDL_FINGERMOTION:
@@ -88,7 +91,8 @@ private:
                         static_cast<float>(y) / static_cast<float>(std::max(1, h)), down);
     }
     void ReportUnitPoint(float x, float y, bool down) const {
-        Input::SetPointer(x * static_cast<float>(logicalWidth), (1.0f - y) * static_cast<float>(logicalHeight), down);
+        Input::SetPointer(x * static_cast<float>(logicalWidth),
+                          (1.0f - y) * static_cast<float>(logicalHeight), down);
     }
     /// The first finger down is the pointer until it lifts; other fingers are ignored.
     void ReportFinger(const SDL_TouchFingerEvent& finger, Uint32 type) {
@@ -111,7 +115,8 @@ private:
 /// A window draws into the window; a headless run draws offscreen only when a picture is asked
 /// for, since a run that keeps no picture need not pay for drawing.
 std::unique_ptr<RenderBackend> MakeBackend(const LaunchOptions& options, const Window* window) {
-    if (window) return SdlBackend::CreateForWindow(window->handle(), options.screenWidth, options.screenHeight);
+    if (window)
+        return SdlBackend::CreateForWindow(window->handle(), options.screenWidth, options.screenHeight);
     if (options.screenshotPath) return SdlBackend::CreateSoftware(options.screenWidth, options.screenHeight);
     return std::make_unique<NullBackend>();
 }
@@ -171,7 +176,8 @@ int RunLoop::Run(const LaunchOptions& options, const Setup& setup) {
         if (Application::IsQuitRequested()) break;
     }
     if (options.screenshotPath && !renderer.screenshotSaved()) {
-        Debug::LogError("No screenshot written to '" + *options.screenshotPath + "': the run ended before its last frame");
+        Debug::LogError("No screenshot written to '" + *options.screenshotPath +
+                        "': the run ended before its last frame");
         return 1;
     }
     return options.screenshotPath && !*renderer.screenshotSaved() ? 1 : 0;

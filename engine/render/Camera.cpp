@@ -28,7 +28,8 @@ void Camera::OnDisable() { std::erase(EnabledCameras(), this); }
 
 void Camera::SetOrthographicSize(float size) {
     if (!(size > 0.0f)) {
-        Debug::LogError("Camera '" + name() + "': orthographic size must be above 0, not " + std::to_string(size));
+        Debug::LogError("Camera '" + name() + "': orthographic size must be above 0, not " +
+                        std::to_string(size));
         return;
     }
     orthoSize = size;
@@ -38,7 +39,9 @@ float Camera::aspect() noexcept {
     return static_cast<float>(Screen::width()) / static_cast<float>(std::max(1, Screen::height()));
 }
 
-float Camera::pixelsPerUnit() const noexcept { return static_cast<float>(Screen::height()) / (2.0f * orthoSize); }
+float Camera::pixelsPerUnit() const noexcept {
+    return static_cast<float>(Screen::height()) / (2.0f * orthoSize);
+}
 
 glm::vec2 Camera::viewSize() const noexcept { return {2.0f * orthoSize * aspect(), 2.0f * orthoSize}; }
 

@@ -13,7 +13,8 @@ struct Color {
 
     /// From a packed 0xRRGGBBAA value.
     static constexpr Color FromRGBA32(std::uint32_t rgba) noexcept {
-        return {static_cast<float>((rgba >> 24) & 0xFFu) / 255.0f, static_cast<float>((rgba >> 16) & 0xFFu) / 255.0f,
+        return {static_cast<float>((rgba >> 24) & 0xFFu) / 255.0f,
+                static_cast<float>((rgba >> 16) & 0xFFu) / 255.0f,
                 static_cast<float>((rgba >> 8) & 0xFFu) / 255.0f, static_cast<float>(rgba & 0xFFu) / 255.0f};
     }
     /// Packed 0xRRGGBBAA, channels clamped to 0..1 and rounded.

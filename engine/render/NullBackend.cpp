@@ -5,7 +5,8 @@
 namespace Engine {
 
 bool NullBackend::SaveScreenshot(const std::string& path) {
-    Debug::LogError("Cannot save the screenshot '" + path + "': this run draws nothing (null render backend)");
+    Debug::LogError("Cannot save the screenshot '" + path +
+                    "': this run draws nothing (null render backend)");
     return false;
 }
 

@@ -13,7 +13,9 @@ struct Rect {
 
     [[nodiscard]] constexpr float xMax() const noexcept { return x + width; }
     [[nodiscard]] constexpr float yMax() const noexcept { return y + height; }
-    [[nodiscard]] constexpr glm::vec2 center() const noexcept { return {x + width * 0.5f, y + height * 0.5f}; }
+    [[nodiscard]] constexpr glm::vec2 center() const noexcept {
+        return {x + width * 0.5f, y + height * 0.5f};
+    }
     [[nodiscard]] constexpr glm::vec2 size() const noexcept { return {width, height}; }
     /// True when the point lies inside or on the edge.
     [[nodiscard]] constexpr bool Contains(glm::vec2 p) const noexcept {

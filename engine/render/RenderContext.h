@@ -1,10 +1,9 @@
 #pragma once
 
-#include <span>
-#include <vector>
-
 #include <glm/mat3x3.hpp>
 #include <glm/mat4x4.hpp>
+#include <span>
+#include <vector>
 
 #include "engine/render/Color.h"
 #include "engine/render/Rect.h"
@@ -23,13 +22,14 @@ public:
 
     /// Draws `localRect` (local units, y up) mapped by `localToSpace`, showing the `uv` region of the
     /// texture (0..1 from its top-left; nullptr texture: plain colour), tinted.
-    void DrawQuad(const Texture* texture, const Rect& uv, const Rect& localRect, const glm::mat3& localToSpace,
-                  Color tint);
+    void DrawQuad(const Texture* texture, const Rect& uv, const Rect& localRect,
+                  const glm::mat3& localToSpace, Color tint);
     /// Draws a sprite at its size in world units (pixels / pixelsPerUnit), its pivot at the local
     /// origin; flipX mirrors it about the pivot. For canvas units, scale localToSpace by pixelsPerUnit.
     void DrawSprite(const Sprite& sprite, const glm::mat3& localToSpace, Color tint, bool flipX = false);
     /// Draws triangles whose vertex positions are in the drawing space.
-    void DrawTriangles(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices);
+    void DrawTriangles(const Texture* texture, std::span<const Vertex> vertices,
+                       std::span<const int> indices);
 
     [[nodiscard]] const glm::mat3& spaceToRaster() const noexcept { return toRaster; }
     [[nodiscard]] RenderBackend& backend() const noexcept { return *target; }

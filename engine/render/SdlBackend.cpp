@@ -10,7 +10,9 @@
 namespace Engine {
 namespace {
 
-Uint8 ToByte(float channel) { return static_cast<Uint8>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f)); }
+Uint8 ToByte(float channel) {
+    return static_cast<Uint8>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
+}
 
 bool SavePng(SDL_Surface* surface, const std::string& path) {
     if (IMG_SavePNG(surface, path.c_str()) != 0) {
@@ -40,8 +42,10 @@ std::unique_ptr<SdlBackend> SdlBackend::CreateSoftware(int width, int height) {
     return std::unique_ptr<SdlBackend>(new SdlBackend(renderer, surface, 1.0f, 1.0f));
 }
 
-std::unique_ptr<SdlBackend> SdlBackend::CreateForWindow(SDL_Window* window, int logicalWidth, int logicalHeight) {
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+std::unique_ptr<SdlBackend> SdlBackend::CreateForWindow(SDL_Window* window, int logicalWidth,
+                                                        int logicalHeight) {
+    SDL_Renderer* renderer =
+        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer) {
         Debug::LogError(std::string("Cannot draw into the window: ") + SDL_GetError());
@@ -49,9 +53,9 @@ std::unique_ptr<SdlBackend> SdlBackend::CreateForWindow(SDL_Window* window, int 
     }
     int outW = logicalWidth, outH = logicalHeight;
     SDL_GetRendererOutputSize(renderer, &outW, &outH);
-    return std::unique_ptr<SdlBackend>(new SdlBackend(renderer, nullptr,
-                                                      static_cast<float>(outW) / static_cast<float>(logicalWidth),
-                                                      static_cast<float>(outH) / static_cast<float>(logicalHeight)));
+    return std::unique_ptr<SdlBackend>(
+        new SdlBackend(renderer, nullptr, static_cast<float>(outW) / static_cast<float>(logicalWidth),
+                       static_cast<float>(outH) / static_cast<float>(logicalHeight)));
 }
 
 SdlBackend::~SdlBackend() {
@@ -84,8 +88,8 @@ SDL_Texture* SdlBackend::Upload(const Texture& texture) {
     }
     const int pitch = texture.width() * 4;
     std::vector<std::uint32_t> argb(texture.pixels().size());
-    SDL_ConvertPixels(texture.width(), texture.height(), SDL_PIXELFORMAT_RGBA8888, texture.pixels().data(), pitch,
-                      SDL_PIXELFORMAT_ARGB8888, argb.data(), pitch);
+    SDL_ConvertPixels(texture.width(), texture.height(), SDL_PIXELFORMAT_RGBA8888, texture.pixels().data(),
+                      pitch, SDL_PIXELFORMAT_ARGB8888, argb.data(), pitch);
     SDL_UpdateTexture(uploaded, nullptr, argb.data(), pitch);
     SDL_SetTextureBlendMode(uploaded, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(uploaded, SDL_ScaleModeLinear);
@@ -93,19 +97,22 @@ SDL_Texture* SdlBackend::Upload(const Texture& texture) {
     return uploaded;
 }
 
-bool SdlBackend::CopyAxisAlignedQuad(SDL_Texture* sdlTexture, const Texture& texture, std::span<const Vertex> v,
-                                     std::span<const int> indices) {
+bool SdlBackend::CopyAxisAlignedQuad(SDL_Texture* sdlTexture, const Texture& texture,
+                                     std::span<const Vertex> v, std::span<const int> indices) {
     // The quad of RenderContext::DrawQuad: corners 0..3 around, triangles (0 1 2) (0 2 3).
     static constexpr int kQuad[] = {0, 1, 2, 0, 2, 3};
-    if (v.size() != 4 || !std::equal(indices.begin(), indices.end(), std::begin(kQuad), std::end(kQuad))) return false;
+    if (v.size() != 4 || !std::equal(indices.begin(), indices.end(), std::begin(kQuad), std::end(kQuad)))
+        return false;
     const bool sameColour = v[1].color == v[0].color && v[2].color == v[0].color && v[3].color == v[0].color;
     const bool upright = v[0].position.y == v[1].position.y && v[1].position.x == v[2].position.x &&
                          v[2].position.y == v[3].position.y && v[3].position.x == v[0].position.x;
     const bool uvUpright =
         v[0].uv.y == v[1].uv.y && v[1].uv.x == v[2].uv.x && v[2].uv.y == v[3].uv.y && v[3].uv.x == v[0].uv.x;
     if (!sameColour || !upright || !uvUpright) return false;
-    const float left = std::min(v[0].position.x, v[1].position.x), right = std::max(v[0].position.x, v[1].position.x);
-    const float top = std::min(v[0].position.y, v[3].position.y), bottom = std::max(v[0].position.y, v[3].position.y);
+    const float left = std::min(v[0].position.x, v[1].position.x),
+                right = std::max(v[0].position.x, v[1].position.x);
+    const float top = std::min(v[0].position.y, v[3].position.y),
+                bottom = std::max(v[0].position.y, v[3].position.y);
     // A mirrored quad (flipX, negative scale) shows its texture mirrored.
     int flip = SDL_FLIP_NONE;
     if ((v[1].position.x < v[0].position.x) != (v[1].uv.x < v[0].uv.x)) flip |= SDL_FLIP_HORIZONTAL;
@@ -114,7 +121,8 @@ bool SdlBackend::CopyAxisAlignedQuad(SDL_Texture* sdlTexture, const Texture& tex
     const float u0 = std::min(v[0].uv.x, v[1].uv.x), u1 = std::max(v[0].uv.x, v[1].uv.x);
     const float t0 = std::min(v[0].uv.y, v[3].uv.y), t1 = std::max(v[0].uv.y, v[3].uv.y);
     const SDL_Rect source{static_cast<int>(std::lround(u0 * tw)), static_cast<int>(std::lround(t0 * th)),
-                          static_cast<int>(std::lround((u1 - u0) * tw)), static_cast<int>(std::lround((t1 - t0) * th))};
+                          static_cast<int>(std::lround((u1 - u0) * tw)),
+                          static_cast<int>(std::lround((t1 - t0) * th))};
     const SDL_FRect target{left * scaleX, top * scaleY, (right - left) * scaleX, (bottom - top) * scaleY};
     if (source.w <= 0 || source.h <= 0 || target.w <= 0.0f || target.h <= 0.0f) return true;
     const Color& c = v[0].color;
@@ -124,13 +132,15 @@ bool SdlBackend::CopyAxisAlignedQuad(SDL_Texture* sdlTexture, const Texture& tex
     if (flip == SDL_FLIP_NONE)
         SDL_RenderCopyF(renderer, sdlTexture, &source, &target);
     else
-        SDL_RenderCopyExF(renderer, sdlTexture, &source, &target, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+        SDL_RenderCopyExF(renderer, sdlTexture, &source, &target, 0.0, nullptr,
+                          static_cast<SDL_RendererFlip>(flip));
     SDL_SetTextureColorMod(sdlTexture, 255, 255, 255);
     SDL_SetTextureAlphaMod(sdlTexture, 255);
     return true;
 }
 
-void SdlBackend::DrawTriangles(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices) {
+void SdlBackend::DrawTriangles(const Texture* texture, std::span<const Vertex> vertices,
+                               std::span<const int> indices) {
     if (vertices.empty() || indices.empty()) return;
     const Texture& source = texture ? *texture : *Texture::White();
     SDL_Texture* sdlTexture = Upload(source);
@@ -140,9 +150,10 @@ void SdlBackend::DrawTriangles(const Texture* texture, std::span<const Vertex> v
     scratch.resize(vertices.size());
     for (std::size_t i = 0; i < vertices.size(); ++i) {
         const Vertex& v = vertices[i];
-        scratch[i] = SDL_Vertex{SDL_FPoint{v.position.x * scaleX, v.position.y * scaleY},
-                                SDL_Color{ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a)},
-                                SDL_FPoint{v.uv.x, v.uv.y}};
+        scratch[i] =
+            SDL_Vertex{SDL_FPoint{v.position.x * scaleX, v.position.y * scaleY},
+                       SDL_Color{ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a)},
+                       SDL_FPoint{v.uv.x, v.uv.y}};
     }
     SDL_RenderGeometry(renderer, sdlTexture, scratch.data(), static_cast<int>(scratch.size()), indices.data(),
                        static_cast<int>(indices.size()));

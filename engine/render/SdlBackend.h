@@ -17,13 +17,15 @@ public:
     /// An offscreen surface of width x height pixels; nullptr with an error line on failure.
     static std::unique_ptr<SdlBackend> CreateSoftware(int width, int height);
     /// Draws into an open window; the logical screen is stretched to the window's size.
-    static std::unique_ptr<SdlBackend> CreateForWindow(SDL_Window* window, int logicalWidth, int logicalHeight);
+    static std::unique_ptr<SdlBackend> CreateForWindow(SDL_Window* window, int logicalWidth,
+                                                       int logicalHeight);
     ~SdlBackend() override;
     SdlBackend(const SdlBackend&) = delete;
     SdlBackend& operator=(const SdlBackend&) = delete;
 
     void BeginFrame(Color background) override;
-    void DrawTriangles(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices) override;
+    void DrawTriangles(const Texture* texture, std::span<const Vertex> vertices,
+                       std::span<const int> indices) override;
     void EndFrame() override;
     bool SaveScreenshot(const std::string& path) override;
 

@@ -9,8 +9,8 @@ namespace Engine {
 Sprite::Sprite(std::shared_ptr<const Texture> texture, Rect rect, glm::vec2 pivot, float pixelsPerUnit)
     : tex(std::move(texture)), region(rect), pivotPoint(pivot), ppu(pixelsPerUnit) {}
 
-std::shared_ptr<const Sprite> Sprite::Create(std::shared_ptr<const Texture> texture, Rect rect, glm::vec2 pivot,
-                                             float pixelsPerUnit) {
+std::shared_ptr<const Sprite> Sprite::Create(std::shared_ptr<const Texture> texture, Rect rect,
+                                             glm::vec2 pivot, float pixelsPerUnit) {
     if (!texture) {
         Debug::LogError("Sprite: no texture given");
         return nullptr;
@@ -19,8 +19,8 @@ std::shared_ptr<const Sprite> Sprite::Create(std::shared_ptr<const Texture> text
                         rect.xMax() <= static_cast<float>(texture->width()) &&
                         rect.yMax() <= static_cast<float>(texture->height());
     if (!inside) {
-        Debug::LogError("Sprite of texture '" + texture->name() + "': region (" + std::to_string(rect.x) + ", " +
-                        std::to_string(rect.y) + ", " + std::to_string(rect.width) + ", " +
+        Debug::LogError("Sprite of texture '" + texture->name() + "': region (" + std::to_string(rect.x) +
+                        ", " + std::to_string(rect.y) + ", " + std::to_string(rect.width) + ", " +
                         std::to_string(rect.height) + ") is empty or outside the texture");
         return nullptr;
     }

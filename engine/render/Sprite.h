@@ -1,8 +1,7 @@
 #pragma once
 
-#include <memory>
-
 #include <glm/vec2.hpp>
+#include <memory>
 
 #include "engine/render/Rect.h"
 #include "engine/render/Texture.h"

@@ -10,8 +10,8 @@ Texture::Texture(int width, int height, std::vector<std::uint32_t> rgba, std::st
 std::shared_ptr<const Texture> Texture::FromPixels(int width, int height, std::vector<std::uint32_t> rgba,
                                                    std::string name) {
     if (width <= 0 || height <= 0) {
-        Debug::LogError("Texture '" + name + "': size " + std::to_string(width) + "x" + std::to_string(height) +
-                        " must be positive");
+        Debug::LogError("Texture '" + name + "': size " + std::to_string(width) + "x" +
+                        std::to_string(height) + " must be positive");
         return nullptr;
     }
     if (rgba.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height)) {

@@ -1,5 +1,6 @@
 #include "engine/ui/Canvas.h"
 
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
@@ -97,7 +98,8 @@ void Canvas::Visit(GameObject* object, const CanvasItem& inherited, std::vector<
             here.rect = layout ? layout->rect() : Rect{};
         }
         for (const auto& component : object->Components())
-            if (auto* graphic = dynamic_cast<Graphic*>(component.get()); graphic && graphic->isActiveAndEnabled()) {
+            if (auto* graphic = dynamic_cast<Graphic*>(component.get());
+                graphic && graphic->isActiveAndEnabled()) {
                 here.graphic = graphic;
                 out.push_back(here);
             }
@@ -119,12 +121,31 @@ void Canvas::Draw(RenderContext& context) {
 std::vector<Canvas*> Canvas::RootCanvases() {
     std::vector<Canvas*> out;
     for (Drawable* drawable : Drawable::Listed(DrawPass::Screen))
-        if (auto* canvas = dynamic_cast<Canvas*>(drawable); canvas && canvas->isRootCanvas()) out.push_back(canvas);
+        if (auto* canvas = dynamic_cast<Canvas*>(drawable); canvas && canvas->isRootCanvas())
+            out.push_back(canvas);
     return out;
 }
 
 void Canvas::ForceUpdateCanvases() {
     for (Canvas* canvas : RootCanvases()) canvas->Collect();
+}
+
+glm::vec2 Canvas::ScreenCenterOf(const Component* element) {
+    const Canvas* canvas = nullptr;
+    for (const Transform* up = element ? element->transform() : nullptr; up; up = up->parent())
+        if (const auto* found = up->gameObject()->GetComponent<Canvas>()) canvas = found;  // the outermost
+    if (!canvas) {
+        Debug::LogError(std::string("Canvas: '") + (element ? element->name() : "null") +
+                        "' is on no canvas");
+        return {-1.0f, -1.0f};
+    }
+    ForceUpdateCanvases();
+    const auto* layout = element->GetComponent<RectTransform>();
+    const glm::vec2 local = layout ? layout->rect().center() : glm::vec2(0.0f);
+    const glm::mat3 toRaster =
+        canvas->WorldToRasterMatrix() * RenderContext::ToAffine2D(element->transform()->localToWorldMatrix());
+    const glm::vec2 raster = RenderContext::Apply(toRaster, local);
+    return {raster.x, static_cast<float>(Screen::height()) - raster.y};
 }
 
 }  // namespace Engine

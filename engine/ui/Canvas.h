@@ -1,9 +1,8 @@
 #pragma once
 
-#include <vector>
-
 #include <glm/mat3x3.hpp>
 #include <glm/vec2.hpp>
+#include <vector>
 
 #include "engine/core/Ref.h"
 #include "engine/render/Camera.h"
@@ -60,6 +59,9 @@ public:
     [[nodiscard]] static std::vector<Canvas*> RootCanvases();
     /// Lays out every root canvas now (before the frame does it), e.g. to read element positions.
     static void ForceUpdateCanvases();
+    /// The screen point (origin bottom-left) at the centre of a UI element's rect, after laying out
+    /// the canvases: where a tap lands on it. An element on no canvas gives an error line and (-1, -1).
+    [[nodiscard]] static glm::vec2 ScreenCenterOf(const Component* element);
 
 private:
     void Place();

@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <exception>
-
 #include <glm/mat3x3.hpp>
 
 #include "engine/core/Debug.h"
@@ -17,7 +16,9 @@ namespace Engine {
 
 EventSystem::EventSystem() { Engine::Input::Reset(); }
 
-EventSystem* EventSystem::Get() { return Runtime::Exists() ? Runtime::Current().GetModule<EventSystem>() : nullptr; }
+EventSystem* EventSystem::Get() {
+    return Runtime::Exists() ? Runtime::Current().GetModule<EventSystem>() : nullptr;
+}
 
 void EventSystem::Input() {
     for (const Engine::Input::PointerEvent& event : Engine::Input::TakeEvents()) {
@@ -73,7 +74,8 @@ Selectable* EventSystem::ControlAt(glm::vec2 screen) const {
     Graphic* hit = RaycastTop(screen);
     for (const Transform* up = hit ? hit->transform() : nullptr; up; up = up->parent())
         for (const auto& component : up->gameObject()->Components())
-            if (auto* control = dynamic_cast<Selectable*>(component.get()); control && control->isActiveAndEnabled())
+            if (auto* control = dynamic_cast<Selectable*>(component.get());
+                control && control->isActiveAndEnabled())
                 return control;
     return nullptr;
 }

@@ -41,7 +41,8 @@ TTF_Font* Open(int pixelSize) {
     if (auto found = state.bySize.find(pixelSize); found != state.bySize.end()) return found->second;
     if (!state.ttfStarted) {
         if (TTF_Init() != 0) {
-            if (state.reported.insert("").second) Debug::LogError(std::string("Cannot start SDL_ttf: ") + TTF_GetError());
+            if (state.reported.insert("").second)
+                Debug::LogError(std::string("Cannot start SDL_ttf: ") + TTF_GetError());
             return nullptr;
         }
         state.ttfStarted = true;
@@ -63,14 +64,19 @@ std::vector<Uint32> CodePoints(std::string_view utf8) {
     std::vector<Uint32> out;
     for (std::size_t i = 0; i < utf8.size();) {
         const auto lead = static_cast<unsigned char>(utf8[i]);
-        const int length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+        const int length = lead < 0x80           ? 1
+                           : (lead >> 5) == 0x6  ? 2
+                           : (lead >> 4) == 0xE  ? 3
+                           : (lead >> 3) == 0x1E ? 4
+                                                 : 0;
         if (length == 0 || i + static_cast<std::size_t>(length) > utf8.size()) {
             out.push_back(0xFFFD);
             ++i;
             continue;
         }
         Uint32 code = length == 1 ? lead : lead & (0x7Fu >> length);
-        for (int k = 1; k < length; ++k) code = (code << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3Fu);
+        for (int k = 1; k < length; ++k)
+            code = (code << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3Fu);
         out.push_back(code);
         i += static_cast<std::size_t>(length);
     }
@@ -105,11 +111,13 @@ std::shared_ptr<const Texture> Font::Rasterize(std::string_view utf8, int pixelS
     if (utf8.empty() || pixelSize <= 0) return nullptr;
     TTF_Font* font = Open(pixelSize);
     if (!font) return nullptr;
-    static constexpr int kAligns[] = {TTF_WRAPPED_ALIGN_LEFT, TTF_WRAPPED_ALIGN_CENTER, TTF_WRAPPED_ALIGN_RIGHT};
+    static constexpr int kAligns[] = {TTF_WRAPPED_ALIGN_LEFT, TTF_WRAPPED_ALIGN_CENTER,
+                                      TTF_WRAPPED_ALIGN_RIGHT};
     TTF_SetFontWrappedAlign(font, kAligns[static_cast<int>(align)]);
     TTF_SetFontOutline(font, std::max(0, outlinePixels));
     const std::string text(utf8);
-    SDL_Surface* glyphs = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255}, 0);
+    SDL_Surface* glyphs =
+        TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255}, 0);
     TTF_SetFontOutline(font, 0);
     if (!glyphs) {
         Debug::LogError("Cannot draw the text '" + text + "': " + TTF_GetError());
@@ -123,9 +131,10 @@ std::shared_ptr<const Texture> Font::Rasterize(std::string_view utf8, int pixelS
     }
     std::vector<std::uint32_t> pixels(static_cast<std::size_t>(rgba->w) * static_cast<std::size_t>(rgba->h));
     for (int y = 0; y < rgba->h; ++y)
-        std::memcpy(pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(rgba->w),
-                    static_cast<const unsigned char*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch,
-                    static_cast<std::size_t>(rgba->w) * 4);
+        std::memcpy(
+            pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(rgba->w),
+            static_cast<const unsigned char*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch,
+            static_cast<std::size_t>(rgba->w) * 4);
     const int w = rgba->w, h = rgba->h;
     SDL_FreeSurface(rgba);
     return Texture::FromPixels(w, h, std::move(pixels), "text '" + text + "'");

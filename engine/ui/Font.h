@@ -1,10 +1,9 @@
 #pragma once
 
+#include <glm/vec2.hpp>
 #include <memory>
 #include <string>
 #include <string_view>
-
-#include <glm/vec2.hpp>
 
 #include "engine/render/Texture.h"
 

@@ -30,7 +30,8 @@ public:
 
 protected:
     Graphic() = default;
-    Graphic(const Graphic& other) : Behaviour(other), color(other.color), raycastTarget(other.raycastTarget) {}
+    Graphic(const Graphic& other)
+        : Behaviour(other), color(other.color), raycastTarget(other.raycastTarget) {}
 
 private:
     Color stateTint = Color::white();

@@ -25,7 +25,8 @@ struct QuadMap {
     }
 };
 
-void AddQuad(const QuadMap& map, glm::vec2 lo, glm::vec2 hi, std::vector<Vertex>& vertices, std::vector<int>& indices) {
+void AddQuad(const QuadMap& map, glm::vec2 lo, glm::vec2 hi, std::vector<Vertex>& vertices,
+             std::vector<int>& indices) {
     const int base = static_cast<int>(vertices.size());
     vertices.push_back(map.At({lo.x, lo.y}));
     vertices.push_back(map.At({hi.x, lo.y}));
@@ -80,7 +81,8 @@ void Image::SetNativeSize() {
     layout->SetSize(sprite->rect().size() * (Sprite::kDefaultPixelsPerUnit / sprite->pixelsPerUnit()));
 }
 
-void Image::BuildMesh(const Rect& rect, Color tint, std::vector<Vertex>& vertices, std::vector<int>& indices) const {
+void Image::BuildMesh(const Rect& rect, Color tint, std::vector<Vertex>& vertices,
+                      std::vector<int>& indices) const {
     vertices.clear();
     indices.clear();
     const QuadMap map{rect, sprite ? sprite->uvRect() : Rect{0.0f, 0.0f, 1.0f, 1.0f}, tint};
@@ -91,12 +93,12 @@ void Image::BuildMesh(const Rect& rect, Color tint, std::vector<Vertex>& vertice
     if (fill <= 0.0f) return;
     switch (fillMethod) {
         case FillMethod::Horizontal:
-            AddQuad(map, {fillOrigin == 1 ? 1.0f - fill : 0.0f, 0.0f}, {fillOrigin == 1 ? 1.0f : fill, 1.0f}, vertices,
-                    indices);
+            AddQuad(map, {fillOrigin == 1 ? 1.0f - fill : 0.0f, 0.0f}, {fillOrigin == 1 ? 1.0f : fill, 1.0f},
+                    vertices, indices);
             break;
         case FillMethod::Vertical:
-            AddQuad(map, {0.0f, fillOrigin == 1 ? 1.0f - fill : 0.0f}, {1.0f, fillOrigin == 1 ? 1.0f : fill}, vertices,
-                    indices);
+            AddQuad(map, {0.0f, fillOrigin == 1 ? 1.0f - fill : 0.0f}, {1.0f, fillOrigin == 1 ? 1.0f : fill},
+                    vertices, indices);
             break;
         case FillMethod::Radial360:
             AddSector(map, fill, fillOrigin, fillClockwise, vertices, indices);

@@ -49,7 +49,8 @@ public:
 
     /// The triangles this image draws over `rect` (local units), tinted: what OnDraw hands to the
     /// context. Empty when a filled image's fillAmount is 0.
-    void BuildMesh(const Rect& rect, Color tint, std::vector<Vertex>& vertices, std::vector<int>& indices) const;
+    void BuildMesh(const Rect& rect, Color tint, std::vector<Vertex>& vertices,
+                   std::vector<int>& indices) const;
 
     void OnDraw(RenderContext& context, const CanvasItem& item) override;
 

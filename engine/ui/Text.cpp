@@ -16,13 +16,18 @@ Text::Text(const Text& other)
 
 const Text::Raster& Text::Rasterised(float canvasScale) {
     const int pixelSize = static_cast<int>(std::lround(static_cast<float>(fontSize) * canvasScale));
-    const int outlinePixels = outlineWidth > 0.0f ? std::max(1, static_cast<int>(std::lround(outlineWidth * canvasScale))) : 0;
+    const int outlinePixels =
+        outlineWidth > 0.0f ? std::max(1, static_cast<int>(std::lround(outlineWidth * canvasScale))) : 0;
     const int align = static_cast<int>(alignment) % 3;
     if (raster.text == text && raster.pixelSize == pixelSize && raster.outlinePixels == outlinePixels &&
         raster.align == align)
         return raster;
     const auto lineAlign = static_cast<LineAlign>(align);
-    raster = Raster{text, pixelSize, outlinePixels, align, Font::Rasterize(text, pixelSize, 0, lineAlign),
+    raster = Raster{text,
+                    pixelSize,
+                    outlinePixels,
+                    align,
+                    Font::Rasterize(text, pixelSize, 0, lineAlign),
                     outlinePixels > 0 ? Font::Rasterize(text, pixelSize, outlinePixels, lineAlign) : nullptr};
     return raster;
 }
@@ -41,23 +46,27 @@ void Text::OnDraw(RenderContext& context, const CanvasItem& item) {
     if (!r.fill) return;
     const float unitsPerPixel = 1.0f / item.canvasScale;
     const glm::vec2 inner = glm::vec2(r.fill->width(), r.fill->height()) * unitsPerPixel;
-    const glm::vec2 block = r.outline ? glm::vec2(r.outline->width(), r.outline->height()) * unitsPerPixel : inner;
+    const glm::vec2 block =
+        r.outline ? glm::vec2(r.outline->width(), r.outline->height()) * unitsPerPixel : inner;
     const int column = static_cast<int>(alignment) % 3;
     const int row = static_cast<int>(alignment) / 3;  // 0 upper, 1 middle, 2 lower
     const Rect& box = item.rect;
-    const float left = column == 0 ? box.x : column == 1 ? box.center().x - block.x * 0.5f : box.xMax() - block.x;
+    const float left = column == 0   ? box.x
+                       : column == 1 ? box.center().x - block.x * 0.5f
+                                     : box.xMax() - block.x;
     const float bottom = row == 2 ? box.y : row == 1 ? box.center().y - block.y * 0.5f : box.yMax() - block.y;
     static constexpr Rect kWhole{0.0f, 0.0f, 1.0f, 1.0f};
     const Color tint = DrawColor(item);
     if (r.outline) {
         Color ring = outlineColor;
         ring.a *= tint.a;
-        context.DrawQuad(r.outline.get(), kWhole, Rect{left, bottom, block.x, block.y}, item.localToWorld, ring);
+        context.DrawQuad(r.outline.get(), kWhole, Rect{left, bottom, block.x, block.y}, item.localToWorld,
+                         ring);
     }
     // The letters sit centred in the outline ring.
     const glm::vec2 inset = (block - inner) * 0.5f;
-    context.DrawQuad(r.fill.get(), kWhole, Rect{left + inset.x, bottom + inset.y, inner.x, inner.y}, item.localToWorld,
-                     tint);
+    context.DrawQuad(r.fill.get(), kWhole, Rect{left + inset.x, bottom + inset.y, inner.x, inner.y},
+                     item.localToWorld, tint);
 }
 
 }  // namespace Engine

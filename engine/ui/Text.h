@@ -1,9 +1,8 @@
 #pragma once
 
+#include <glm/vec2.hpp>
 #include <memory>
 #include <string>
-
-#include <glm/vec2.hpp>
 
 #include "engine/render/Texture.h"
 #include "engine/ui/Graphic.h"
@@ -11,7 +10,17 @@
 namespace Engine {
 
 /// Where a text block sits in its rect.
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+enum class TextAnchor {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
 
 /// A text label (UTF-8, lines split at '\n') in the UI font, tinted by color and placed in its
 /// rect by alignment; the text may overflow the rect. It is rasterised at the canvas's pixel scale

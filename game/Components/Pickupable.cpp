@@ -21,7 +21,8 @@ void Pickupable::SetItem(std::shared_ptr<PickupData> record) {
             label->gameObject()->SetActive(false);
     }
     if (Engine::Transform* icon = transform()->Find("Icon"))
-        if (auto* renderer = icon->gameObject()->GetComponent<Engine::SpriteRenderer>()) renderer->sprite = SpriteOf(data->Type);
+        if (auto* renderer = icon->gameObject()->GetComponent<Engine::SpriteRenderer>())
+            renderer->sprite = SpriteOf(data->Type);
 }
 
 std::shared_ptr<const Engine::Sprite> Pickupable::SpriteOf(PickupType type) const {

@@ -11,7 +11,8 @@ namespace Orvane::Tool {
 class ReferenceCollectorData {
 public:
     ReferenceCollectorData() = default;
-    ReferenceCollectorData(std::string entryKey, Engine::Object* object) : key(std::move(entryKey)), gameObject(object) {}
+    ReferenceCollectorData(std::string entryKey, Engine::Object* object)
+        : key(std::move(entryKey)), gameObject(object) {}
 
     [[nodiscard]] const std::string& Key() const noexcept { return key; }
     void SetKey(std::string value) { key = std::move(value); }

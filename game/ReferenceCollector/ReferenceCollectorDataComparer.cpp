@@ -30,7 +30,8 @@ std::u16string CodeUnits(const std::string& key) {
 
 }  // namespace
 
-int ReferenceCollectorDataComparer::Compare(const ReferenceCollectorData* x, const ReferenceCollectorData* y) const {
+int ReferenceCollectorDataComparer::Compare(const ReferenceCollectorData* x,
+                                            const ReferenceCollectorData* y) const {
     const std::u16string a = x ? CodeUnits(x->Key()) : std::u16string();
     const std::u16string b = y ? CodeUnits(y->Key()) : std::u16string();
     return b.compare(a);

@@ -6,7 +6,6 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/UiTestDriver.h"
 #include "game/Components/Manager/GameManager.h"
 #include "game/Components/Manager/MainController.h"
 #include "game/Components/Manager/Player.h"
@@ -14,7 +13,8 @@
 #include "game/Components/UI/SlotMachines.h"
 #include "game/Components/UI/SpiritGacha.h"
 #include "game/Configs/Constant.h"
-#include "tests/game/GameWorld.h"
+#include "tests/fixtures/GameWorld.h"
+#include "tests/support/UiTestDriver.h"
 
 using namespace Engine;
 using Components::Manager::MainController;
@@ -28,8 +28,10 @@ bool TapOpenPopup() {
     GameObject* canvas = GameObject::Find("Canvas");
     if (!canvas) return false;
     std::vector<Component*> popups;
-    for (auto* machine : canvas->GetComponentsInChildren<Components::UI::SlotMachines>()) popups.push_back(machine);
-    for (auto* gacha : canvas->GetComponentsInChildren<Components::UI::SpiritGacha>()) popups.push_back(gacha);
+    for (auto* machine : canvas->GetComponentsInChildren<Components::UI::SlotMachines>())
+        popups.push_back(machine);
+    for (auto* gacha : canvas->GetComponentsInChildren<Components::UI::SpiritGacha>())
+        popups.push_back(gacha);
     for (Component* popup : popups)
         for (Button* button : popup->GetComponentsInChildren<Button>())
             if (button->interactable) {

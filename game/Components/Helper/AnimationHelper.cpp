@@ -11,7 +11,8 @@ void AnimationHelper::UpdateAnimColor(Engine::SkeletonAnimation* component, Engi
     for (Engine::Slot& slot : skeleton->slots()) slot.color = color;
 }
 
-Engine::Routine AnimationHelper::WaitAnimEnd(Engine::SkeletonAnimation* component, std::string action, float duration) {
+Engine::Routine AnimationHelper::WaitAnimEnd(Engine::SkeletonAnimation* component, std::string action,
+                                             float duration) {
     const float length = GetDuration(component, action);
     if (length == 0.0f) co_return;
     component->timeScale = length / duration;

@@ -26,13 +26,15 @@ public:
     /// Seconds from the animation's start to the first key of the event; -1 when there is none, and
     /// an error line as well when the animation is missing.
     template <class SkeletonComponent>
-    static float GetTimePoint(SkeletonComponent* component, const std::string& action, const std::string& eventName);
+    static float GetTimePoint(SkeletonComponent* component, const std::string& action,
+                              const std::string& eventName);
     /// Plays `action` once on track 0 (in place of what played there) and ends when it is
     /// interrupted, ends or completes. Nothing happens before the caller starts waiting on it.
     template <class SkeletonComponent>
     static Engine::Routine WaitAnimEnd(SkeletonComponent* component, std::string action);
     /// The same, with the component's time scale set (and left) so the animation lasts `duration`.
-    static Engine::Routine WaitAnimEnd(Engine::SkeletonAnimation* component, std::string action, float duration);
+    static Engine::Routine WaitAnimEnd(Engine::SkeletonAnimation* component, std::string action,
+                                       float duration);
     /// The bone's local rotation plus those of all its ancestors (a plain sum).
     static float GetWorldRotation(const Engine::Bone* bone);
 };

@@ -77,9 +77,11 @@ void GameManager::StartGame() {
     curStage = std::make_shared<Configs::StageConfig>(*row);
     FollowerData.clear();
     for (const HFollower& member : *root->Player()->CurFollowers)
-        FollowerData.push_back(std::make_shared<Manager::FollowerData>(Manager::FollowerData{member.FollowerID, member.Level, 3}));
+        FollowerData.push_back(std::make_shared<Manager::FollowerData>(
+            Manager::FollowerData{member.FollowerID, member.Level, 3}));
     Energy = 4;
-    const Configs::PlayerConfig* level = root->ConfigManager()->playerConfigs->Get(root->Player()->HealthLevel);
+    const Configs::PlayerConfig* level =
+        root->ConfigManager()->playerConfigs->Get(root->Player()->HealthLevel);
     FightHealth = static_cast<float>(level ? level->healthConfig.health : 0);
     IsFight = false;
     root->AudioManager()->PlaySound(SoundType::StartRoad);
@@ -87,7 +89,8 @@ void GameManager::StartGame() {
 }
 
 Engine::Routine GameManager::LoadRoadScene() {
-    std::shared_ptr<Engine::AsyncOperation> load = Engine::SceneManager::LoadSceneAsync(Configs::Constant::RoadSceneId);
+    std::shared_ptr<Engine::AsyncOperation> load =
+        Engine::SceneManager::LoadSceneAsync(Configs::Constant::RoadSceneId);
     if (!load) co_return;
     load->allowSceneActivation = false;
     while (load->progress() < 0.9f) co_yield nullptr;

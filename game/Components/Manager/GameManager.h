@@ -1,12 +1,11 @@
 #pragma once
 
 #include <functional>
-#include <memory>
-#include <string>
-#include <random>
-#include <vector>
-
 #include <glm/vec3.hpp>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Random.h"
@@ -40,9 +39,9 @@ namespace Components::Manager {
 /// the process on the root; Coins, Spirit and Mileage total all runs of the process.
 class GameManager : public Engine::Behaviour {
 public:
-    int Coins = 0;    ///< tickets gathered
-    int Spirit = 0;   ///< spirit gathered
-    int Energy = 0;   ///< summon energy of the run
+    int Coins = 0;             ///< tickets gathered
+    int Spirit = 0;            ///< spirit gathered
+    int Energy = 0;            ///< summon energy of the run
     float Mileage = 0.0f;      ///< scaled seconds spent driving on roads
     float FightHealth = 0.0f;  ///< health of the player's town, carried from battle to battle
     bool IsFight = false;

@@ -12,7 +12,8 @@ void Player::UpdatePlayerInfo() {
     SkillLevel = 1;
     SkillUpgradeCost = 1;
     CurFollowers = std::make_shared<std::vector<HFollower>>(std::vector<HFollower>{{StartFollowerId, 1}});
-    AllFollowers = std::make_shared<std::vector<HFollowerInfo>>(std::vector<HFollowerInfo>{{StartFollowerId, 1}});
+    AllFollowers =
+        std::make_shared<std::vector<HFollowerInfo>>(std::vector<HFollowerInfo>{{StartFollowerId, 1}});
 }
 
 Engine::Task<> Player::UpdateByServer() { co_return; }

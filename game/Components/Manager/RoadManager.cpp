@@ -28,8 +28,8 @@ void RoadManager::Awake() {
 void RoadManager::Start() {
     InitItems();
     InitRoad();
-    MainController::Instance()->AudioManager()->ChangeMusic(Engine::Random::Range(0, 2) != 0 ? MusicType::Road2
-                                                                                             : MusicType::Road1);
+    MainController::Instance()->AudioManager()->ChangeMusic(
+        Engine::Random::Range(0, 2) != 0 ? MusicType::Road2 : MusicType::Road1);
 }
 
 void RoadManager::Update() {
@@ -47,7 +47,8 @@ void RoadManager::FixedUpdate() {
 void RoadManager::GoToFight() { MainController::Instance()->GameManager()->ToNextStage(true); }
 
 void RoadManager::OnChangeRoadClick() {
-    if (UI::Main::GameUI* hud = MainController::Instance()->GameManager()->GameUI()) hud->TurnSteeringWheel(isDown);
+    if (UI::Main::GameUI* hud = MainController::Instance()->GameManager()->GameUI())
+        hud->TurnSteeringWheel(isDown);
     if (RoadPlayer) Engine::Tween::MoveY(RoadPlayer->transform(), isDown ? RoadUp : RoadDown, 0.1f);
     isDown = !isDown;
 }
@@ -105,7 +106,8 @@ void RoadManager::InitRoad() {
     }
     if (!endRoad) return;
     Engine::GameObject* end = Instantiate(endRoad.get());
-    if (const Engine::Transform* last = roads.back()->GetEnd()) end->transform()->SetPosition(last->position());
+    if (const Engine::Transform* last = roads.back()->GetEnd())
+        end->transform()->SetPosition(last->position());
 }
 
 }  // namespace Components::Manager

@@ -25,7 +25,8 @@ void SlotMachines::Awake() {
             prizes.emplace_back(reel);
 
     machines->state().onEvent.Subscribe(
-        this, [this](Engine::TrackEntry& entry, const Engine::AnimationEvent& event) { Lottery(entry, event); });
+        this,
+        [this](Engine::TrackEntry& entry, const Engine::AnimationEvent& event) { Lottery(entry, event); });
     machines->GetComponent<Engine::Button>()->onClick.Subscribe(this, [this] { OnClick(); });
     // The road stands still while the pop-up is open; everything here runs on real time.
     Engine::Time::SetTimeScale(0.0f);

@@ -24,7 +24,8 @@ int WinningGrade(const std::vector<int>& rewards) {
 }  // namespace
 
 SpiritGacha::Card::Card(Engine::GameObject* object, int cardReward, std::function<void(Card*)> onClick)
-    : reward(cardReward), graphic(object->GetComponent<Engine::SkeletonGraphic>()),
+    : reward(cardReward),
+      graphic(object->GetComponent<Engine::SkeletonGraphic>()),
       button(object->GetComponent<Engine::Button>()) {
     button->onClick.AddListener([this, onClick = std::move(onClick)] { onClick(this); });
 }

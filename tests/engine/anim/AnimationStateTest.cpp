@@ -9,7 +9,7 @@
 #include "TestSkeleton.h"
 #include "engine/anim/AnimationState.h"
 #include "engine/anim/Skeleton.h"
-#include "engine/core/LogCapture.h"
+#include "tests/support/LogCapture.h"
 
 using namespace Engine;
 

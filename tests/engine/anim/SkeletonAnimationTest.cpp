@@ -7,11 +7,11 @@
 #include "TestSkeleton.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/WaitForTrackEnd.h"
-#include "engine/core/LogCapture.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
-#include "engine/render/RecordingBackend.h"
 #include "engine/render/RenderContext.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/RecordingBackend.h"
 
 using namespace Engine;
 

@@ -6,7 +6,7 @@
 #include "TestSkeleton.h"
 #include "engine/anim/Skeleton.h"
 #include "engine/anim/SkeletonData.h"
-#include "engine/core/LogCapture.h"
+#include "tests/support/LogCapture.h"
 
 using namespace Engine;
 

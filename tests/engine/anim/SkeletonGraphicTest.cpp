@@ -6,10 +6,10 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
-#include "engine/render/RecordingBackend.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "tests/support/RecordingBackend.h"
 
 using namespace Engine;
 

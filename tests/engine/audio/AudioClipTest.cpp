@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
-#include "engine/core/LogCapture.h"
+#include "tests/support/LogCapture.h"
 
 using namespace Engine;
 

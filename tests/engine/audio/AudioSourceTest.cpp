@@ -8,9 +8,9 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/MixerAudioBackend.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/LogCapture.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
+#include "tests/support/LogCapture.h"
 
 using namespace Engine;
 

@@ -5,9 +5,9 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
-#include "engine/core/LogCapture.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Runtime.h"
+#include "tests/support/LogCapture.h"
 
 using namespace Engine;
 
@@ -105,7 +105,8 @@ TEST(GameObject, FindSeesOnlyActiveObjects) {
     EXPECT_EQ(canvas->transform()->Find("GameUI"), hud->transform());
     canvas->SetActive(false);
     EXPECT_EQ(GameObject::Find("GameUI"), nullptr);
-    EXPECT_EQ(canvas->transform()->Find("GameUI"), hud->transform()) << "a child lookup sees inactive children";
+    EXPECT_EQ(canvas->transform()->Find("GameUI"), hud->transform())
+        << "a child lookup sees inactive children";
     GameObject* templ = GameObject::CreateTemplate("Template");
     (void)templ;
     EXPECT_EQ(GameObject::Find("Template"), nullptr) << "templates are outside every scene";
@@ -127,7 +128,8 @@ TEST(Lifecycle, AwakeOnFirstActivationAndEnableDisableOnToggles) {
     probe->SetEnabled(false);
     object->SetActive(true);
     probe->SetEnabled(true);
-    EXPECT_EQ(journal, (std::vector<std::string>{"p:Awake", "p:OnEnable", "p:Start", "p:OnDisable", "p:OnEnable"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"p:Awake", "p:OnEnable", "p:Start", "p:OnDisable", "p:OnEnable"}));
 }
 
 TEST(Instantiate, RemapsReferencesInsideTheCloneAndKeepsThoseOutside) {

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/LogCapture.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "tests/support/LogCapture.h"
 
 using namespace Engine;
 
@@ -160,9 +160,8 @@ TEST_F(RoutineTest, AStepMayLoadASceneThatFreesItsOwner) {
 TEST_F(RoutineTest, AFailingWaitIsLoggedAndEndsOnlyItsRoutine) {
     LogCapture log;
     int ticks = 0;
-    host->StartCoroutine([]() -> Routine {
-        co_yield WaitUntil([]() -> bool { throw std::runtime_error("bad wait"); });
-    }());
+    host->StartCoroutine(
+        []() -> Routine { co_yield WaitUntil([]() -> bool { throw std::runtime_error("bad wait"); }); }());
     host->StartCoroutine([](int& count) -> Routine {
         for (;;) {
             ++count;

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/LogCapture.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
+#include "tests/support/LogCapture.h"
 
 using namespace Engine;
 
@@ -44,7 +44,8 @@ struct SceneManagerTest : ::testing::Test {
             root->AddComponent<Keeper>();
             GameObject::Create("Child", root->transform())->AddComponent<Step>()->label = "child";
         });
-        SceneManager::AddScene(1, "Road", [] { GameObject::Create("Road")->AddComponent<Step>()->label = "road"; });
+        SceneManager::AddScene(1, "Road",
+                               [] { GameObject::Create("Road")->AddComponent<Step>()->label = "road"; });
     }
 };
 
@@ -120,9 +121,7 @@ TEST_F(SceneManagerTest, AnAwakeMayLoadTheNextSceneAtOnce) {
     EXPECT_NE(GameObject::Find("Road"), nullptr);
 }
 
-TEST_F(SceneManagerTest, UnknownIndexIsRefused) {
-    EXPECT_EQ(SceneManager::LoadSceneAsync(7), nullptr);
-}
+TEST_F(SceneManagerTest, UnknownIndexIsRefused) { EXPECT_EQ(SceneManager::LoadSceneAsync(7), nullptr); }
 
 }  // namespace
 

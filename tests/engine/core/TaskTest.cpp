@@ -3,9 +3,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/core/LogCapture.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Task.h"
+#include "tests/support/LogCapture.h"
 
 using namespace Engine;
 

@@ -24,8 +24,8 @@ TEST(Time, FixedStepRunsZeroOneOrSeveralTimesPerFrameByScaledTime) {
         int frames;
         int expectedSteps;
     };
-    for (const Case& c : {Case{1.0f, 1.0 / 60.0, 60, 50}, Case{0.0f, 1.0 / 60.0, 60, 0}, Case{3.0f, 1.0 / 60.0, 60, 150},
-                          Case{1.0f, 0.05, 2, 5}, Case{1.0f, 0.01, 1, 0}}) {
+    for (const Case& c : {Case{1.0f, 1.0 / 60.0, 60, 50}, Case{0.0f, 1.0 / 60.0, 60, 0},
+                          Case{3.0f, 1.0 / 60.0, 60, 150}, Case{1.0f, 0.05, 2, 5}, Case{1.0f, 0.01, 1, 0}}) {
         Runtime runtime;
         auto* counter = GameObject::Create("c")->AddComponent<FixedCounter>();
         runtime.Step(0.0);  // Start runs; no time passes

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/LogCapture.h"
-#include "engine/core/Time.h"
 #include "PhysicsScene.h"
+#include "engine/core/Time.h"
+#include "tests/support/LogCapture.h"
 
 using namespace Engine;
 
@@ -71,7 +71,8 @@ TEST(Rigidbody2D, FrozenAxesDoNotMoveWhenPushed) {
         EXPECT_EQ(p.z, 4.0f) << "z is the transform's own";
         if (!c.xMoves && !c.yMoves) {
             const glm::vec3 gap = pusher->transform()->position() - p;
-            EXPECT_GT(std::max(std::abs(gap.x), std::abs(gap.y)), 0.95f) << "a fully held body is a wall to the pusher";
+            EXPECT_GT(std::max(std::abs(gap.x), std::abs(gap.y)), 0.95f)
+                << "a fully held body is a wall to the pusher";
         }
     }
 }
@@ -130,7 +131,8 @@ TEST(Rigidbody2D, RotationFromCodeAndFromTheBodyKeepsTheOtherAxes) {
     PhysicsScene::Body(wheel, RigidbodyType2D::Kinematic);
     PhysicsScene::Circle(wheel, 0.5f, false);
     scene.Steps(1);
-    EXPECT_NEAR(wheel->transform()->eulerAngles().y, 180.0f, 1e-3f) << "untouched while the body does not turn";
+    EXPECT_NEAR(wheel->transform()->eulerAngles().y, 180.0f, 1e-3f)
+        << "untouched while the body does not turn";
     EXPECT_NEAR(wheel->transform()->eulerAngles().z, 30.0f, 1e-3f);
 }
 
@@ -142,9 +144,9 @@ TEST(Collider2D, BadSizesAndAMissingModuleAreReportedNotFatal) {
         PhysicsScene::Box(crate, {0.0f, 1.0f}, false);
         PhysicsScene::Circle(scene.Object("coin", {0.0f, 0.0f}), -1.0f, true);
         scene.Steps(3);
-        EXPECT_EQ(log.Errors(), (std::vector<std::string>{
-                                    "BoxCollider2D on 'crate': size must be positive, got (0, 1)",
-                                    "CircleCollider2D on 'coin': radius must be positive, got -1"}));
+        EXPECT_EQ(log.Errors(),
+                  (std::vector<std::string>{"BoxCollider2D on 'crate': size must be positive, got (0, 1)",
+                                            "CircleCollider2D on 'coin': radius must be positive, got -1"}));
     }
     {
         LogCapture log;
@@ -154,7 +156,8 @@ TEST(Collider2D, BadSizesAndAMissingModuleAreReportedNotFatal) {
         crate->AddComponent<BoxCollider2D>();
         runtime.StepFrames(2);
         EXPECT_EQ(log.Errors().size(), 2u);
-        EXPECT_TRUE(log.Contains("Rigidbody2D on 'crate' is not simulated: the runtime has no PhysicsModule"));
+        EXPECT_TRUE(
+            log.Contains("Rigidbody2D on 'crate' is not simulated: the runtime has no PhysicsModule"));
     }
 }
 
@@ -170,7 +173,8 @@ TEST(Collider2D, ShapesFollowTheLossyScale) {
     GameObject* rim = scene.Object("rim", {-4.0f, 0.0f}, ball->transform());
     PhysicsScene::Circle(rim, 0.5f, false);
     scene.Steps(60);
-    EXPECT_NEAR(ball->transform()->position().x, -2.5f, 0.05f) << "stopped by the scaled wall with its scaled rim";
+    EXPECT_NEAR(ball->transform()->position().x, -2.5f, 0.05f)
+        << "stopped by the scaled wall with its scaled rim";
 }
 
 }  // namespace

@@ -1,10 +1,9 @@
 #pragma once
 
-#include <memory>
-#include <string>
-
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+#include <memory>
+#include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -19,7 +18,8 @@ public:
     PhysicsScene() : physics(runtime.AddModule<Engine::PhysicsModule>()) { runtime.Step(0.0); }
 
     /// An object at `position` with an optional rigid body of `type`.
-    Engine::GameObject* Object(const std::string& name, glm::vec2 position, Engine::Transform* parent = nullptr) {
+    Engine::GameObject* Object(const std::string& name, glm::vec2 position,
+                               Engine::Transform* parent = nullptr) {
         Engine::GameObject* object = Engine::GameObject::Create(name, parent);
         object->transform()->SetPosition({position, 0.0f});
         return object;

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "PhysicsScene.h"
 #include "engine/core/Behaviour.h"
-#include "engine/core/LogCapture.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
-#include "PhysicsScene.h"
+#include "tests/support/LogCapture.h"
 
 using namespace Engine;
 
@@ -43,7 +43,8 @@ Recorder* Record(GameObject* object, std::vector<Call>& journal) {
     return recorder;
 }
 
-std::vector<Call> Only(const std::vector<Call>& journal, const std::string& receiver, const std::string& phase) {
+std::vector<Call> Only(const std::vector<Call>& journal, const std::string& receiver,
+                       const std::string& phase) {
     std::vector<Call> out;
     for (const Call& call : journal)
         if (call.receiver == receiver && call.phase == phase) out.push_back(call);
@@ -63,7 +64,8 @@ int ExpectEnterStaysExit(const std::vector<Call>& journal, const std::string& re
         return 0;
     }
     EXPECT_EQ(stays.front().frame, enters.front().frame) << "a Stay follows the Enter in its own step";
-    for (std::size_t i = 1; i < stays.size(); ++i) EXPECT_EQ(stays[i].frame, stays[i - 1].frame + 1) << receiver;
+    for (std::size_t i = 1; i < stays.size(); ++i)
+        EXPECT_EQ(stays[i].frame, stays[i - 1].frame + 1) << receiver;
     EXPECT_EQ(exits.front().frame, stays.back().frame + 1) << receiver;
     return static_cast<int>(stays.size());
 }
@@ -119,7 +121,8 @@ TEST(Trigger, EnterOnceStayEveryStepExitOnSeparationForEveryBodyType) {
                 AddShape(object, side.shape);
                 Record(object, journal);
             }
-            if (auto* body = mover->GetComponent<Rigidbody2D>(); body && body->bodyType != RigidbodyType2D::Static) {
+            if (auto* body = mover->GetComponent<Rigidbody2D>();
+                body && body->bodyType != RigidbodyType2D::Static) {
                 body->SetVelocity({5.0f, 0.0f});
             } else {
                 // A static mover travels by its transform, as a tween would move it.
@@ -169,10 +172,11 @@ TEST(Trigger, EndingEitherSideSendsOneExitToTheSurvivorOnly) {
         bool endTheTrigger;
         const char* otherInExit;
     };
-    for (const Case& c : {Case{End::DestroyObject, true, "null"}, Case{End::DestroyObject, false, "null"},
-                          Case{End::DestroyCollider, true, "null"}, Case{End::DestroyCollider, false, "null"},
-                          Case{End::Deactivate, true, "pickup"}, Case{End::Deactivate, false, "vehicle"},
-                          Case{End::DisableCollider, true, "pickup"}, Case{End::DisableCollider, false, "vehicle"}}) {
+    for (const Case& c :
+         {Case{End::DestroyObject, true, "null"}, Case{End::DestroyObject, false, "null"},
+          Case{End::DestroyCollider, true, "null"}, Case{End::DestroyCollider, false, "null"},
+          Case{End::Deactivate, true, "pickup"}, Case{End::Deactivate, false, "vehicle"},
+          Case{End::DisableCollider, true, "pickup"}, Case{End::DisableCollider, false, "vehicle"}}) {
         std::vector<Call> journal;
         PhysicsScene scene;
         GameObject* vehicle = scene.Object("vehicle", {0.0f, 0.0f});
@@ -312,7 +316,8 @@ TEST(Trigger, CallbacksMayDeactivateOrDestroyTheirObjects) {
     EXPECT_EQ(Only(journal, "vehicle", "Exit").size(), 1u) << "the hidden pickup leaves the vehicle";
     EXPECT_EQ(ignoring->taken, 0);
     EXPECT_GT(ignoring->stays, 0) << "the stranger did pass through it";
-    EXPECT_EQ(hits, (std::vector<std::string>{"follower", "follower"})) << "destroy waits for the frame's end";
+    EXPECT_EQ(hits, (std::vector<std::string>{"follower", "follower"}))
+        << "destroy waits for the frame's end";
     EXPECT_EQ(shotRef.get(), nullptr);
 }
 

@@ -11,8 +11,9 @@ namespace {
 
 TEST(LaunchOptions, ReadsEveryFlag) {
     std::string error;
-    const auto options = LaunchOptions::Parse(
-        {"--headless", "--frames", "30", "--seed", "7", "--screen", "1080x2400", "--screenshot", "/tmp/out.png"}, error);
+    const auto options = LaunchOptions::Parse({"--headless", "--frames", "30", "--seed", "7", "--screen",
+                                               "1080x2400", "--screenshot", "/tmp/out.png"},
+                                              error);
     ASSERT_TRUE(options) << error;
     EXPECT_TRUE(options->headless);
     EXPECT_EQ(options->frames, 30);

@@ -8,8 +8,8 @@
 #include <thread>
 #include <vector>
 
-#include "engine/core/LogCapture.h"
 #include "engine/platform/Application.h"
+#include "tests/support/LogCapture.h"
 
 using namespace Engine;
 namespace fs = std::filesystem;

@@ -6,8 +6,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "engine/core/LogCapture.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "tests/support/LogCapture.h"
 
 using namespace Engine;
 namespace fs = std::filesystem;

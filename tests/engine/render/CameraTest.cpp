@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/LogCapture.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
+#include "tests/support/LogCapture.h"
 
 using namespace Engine;
 
@@ -40,11 +40,13 @@ TEST_P(CameraOnScreens, WorldAndScreenPointsRoundTrip) {
     const glm::vec3 centre = camera->WorldToScreenPoint(c.eye);
     EXPECT_FLOAT_EQ(centre.x, c.width * 0.5f);
     EXPECT_FLOAT_EQ(centre.y, c.height * 0.5f);
-    EXPECT_NEAR(camera->WorldToScreenPoint(c.eye + glm::vec3(0.0f, c.size, 0.0f)).y, static_cast<float>(c.height), 1e-3f);
+    EXPECT_NEAR(camera->WorldToScreenPoint(c.eye + glm::vec3(0.0f, c.size, 0.0f)).y,
+                static_cast<float>(c.height), 1e-3f);
     EXPECT_NEAR(camera->WorldToScreenPoint(c.eye + glm::vec3(c.size * Camera::aspect(), 0.0f, 0.0f)).x,
                 static_cast<float>(c.width), 1e-3f);
 
-    for (const glm::vec3 world : {glm::vec3(0.0f), glm::vec3(3.25f, -7.5f, 0.0f), glm::vec3(-12.0f, 40.0f, 2.0f)}) {
+    for (const glm::vec3 world :
+         {glm::vec3(0.0f), glm::vec3(3.25f, -7.5f, 0.0f), glm::vec3(-12.0f, 40.0f, 2.0f)}) {
         const glm::vec3 back = camera->ScreenToWorldPoint(camera->WorldToScreenPoint(world));
         EXPECT_NEAR(back.x, world.x, 1e-3f);
         EXPECT_NEAR(back.y, world.y, 1e-3f);

@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <SDL_image.h>
+#include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstring>
@@ -9,13 +8,13 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/LogCapture.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/Camera.h"
-#include "engine/render/RecordingBackend.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SdlBackend.h"
 #include "engine/render/SpriteRenderer.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/RecordingBackend.h"
 
 using namespace Engine;
 
@@ -55,7 +54,8 @@ protected:
 
     std::vector<std::string> DrawnTextureNames() const {
         std::vector<std::string> names;
-        for (const auto& call : recorder->calls()) names.push_back(call.texture ? call.texture->name() : "none");
+        for (const auto& call : recorder->calls())
+            names.push_back(call.texture ? call.texture->name() : "none");
         return names;
     }
 };
@@ -72,7 +72,9 @@ TEST_F(RendererFixture, DrawsSpritesBySortingOrderThenCreation) {
 
 TEST_F(RendererFixture, SkipsInactiveObjectsDisabledRenderersAndTemplates) {
     MakeSprite("shown", Solid(2, 2, 0xFFFFFFFFu, "shown"), {0.5f, 0.5f}, {});
-    MakeSprite("hidden", Solid(2, 2, 0xFFFFFFFFu, "hidden"), {0.5f, 0.5f}, {})->gameObject()->SetActive(false);
+    MakeSprite("hidden", Solid(2, 2, 0xFFFFFFFFu, "hidden"), {0.5f, 0.5f}, {})
+        ->gameObject()
+        ->SetActive(false);
     MakeSprite("disabled", Solid(2, 2, 0xFFFFFFFFu, "disabled"), {0.5f, 0.5f}, {})->SetEnabled(false);
     GameObject* prototype = GameObject::CreateTemplate("prototype");
     prototype->AddComponent<SpriteRenderer>()->sprite = Sprite::Create(Solid(2, 2, 0xFFFFFFFFu, "template"));
@@ -90,7 +92,8 @@ TEST_F(RendererFixture, WithoutMainCameraTheWorldIsNotDrawn) {
 
 TEST_F(RendererFixture, PlacesSpritesByPivotPositionScaleRotationAndFlip) {
     // 200 x 100 pixels = 2 x 1 world units; pivot at its bottom-left, placed at world (1, 2).
-    SpriteRenderer* sprite = MakeSprite("card", Solid(200, 100, 0xFFFFFFFFu, "card"), {0.0f, 0.0f}, {1.0f, 2.0f, 0.0f});
+    SpriteRenderer* sprite =
+        MakeSprite("card", Solid(200, 100, 0xFFFFFFFFu, "card"), {0.0f, 0.0f}, {1.0f, 2.0f, 0.0f});
     struct Case {
         const char* label;
         glm::vec3 scale;

@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/LogCapture.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenModule.h"
+#include "tests/support/LogCapture.h"
 
 using namespace Engine;
 

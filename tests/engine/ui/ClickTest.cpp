@@ -1,15 +1,16 @@
 #include <functional>
 #include <string>
 
-#include "engine/core/LogCapture.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiTestDriver.h"
 #include "tests/engine/ui/UiFixture.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/UiTestDriver.h"
 
 using namespace Engine;
 using UiTest::UiFixture;
@@ -57,8 +58,14 @@ TEST_F(ClickTest, ControlsThatCannotTakeAClickGetNone) {
         {"not interactable", [](Button* b) { b->interactable = false; }},
         {"button disabled", [](Button* b) { b->SetEnabled(false); }},
         {"image disabled", [](Button* b) { b->GetComponent<Image>()->SetEnabled(false); }},
-        {"group not interactable", [](Button* b) { b->transform()->parent()->gameObject()->AddComponent<CanvasGroup>()->interactable = false; }},
-        {"group lets rays through", [](Button* b) { b->transform()->parent()->gameObject()->AddComponent<CanvasGroup>()->blocksRaycasts = false; }},
+        {"group not interactable",
+         [](Button* b) {
+             b->transform()->parent()->gameObject()->AddComponent<CanvasGroup>()->interactable = false;
+         }},
+        {"group lets rays through",
+         [](Button* b) {
+             b->transform()->parent()->gameObject()->AddComponent<CanvasGroup>()->blocksRaycasts = false;
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -78,7 +85,7 @@ TEST_F(ClickTest, ANonInteractableButtonSwallowsTheClickInsteadOfPassingItOn) {
     Button* parent = MakeButton("card", canvas->transform(), {400, 400}, {0, 0}, &outer);
     Button* child = MakeButton("badge", parent->transform(), {100, 100}, {0, 0}, &inner);
     child->interactable = false;
-    UiTestDriver::ClickAt(UiTestDriver::ScreenCenter(child));
+    UiTestDriver::ClickAt(Canvas::ScreenCenterOf(child));
     EXPECT_EQ(inner + outer, 0);
     child->interactable = true;
     EXPECT_TRUE(UiTestDriver::Click(child));
@@ -98,7 +105,7 @@ TEST_F(ClickTest, PressAndReleaseMustLandOnTheSameControl) {
     int left = 0, right = 0;
     Button* a = MakeButton("a", canvas->transform(), {200, 100}, {-300, 0}, &left);
     Button* b = MakeButton("b", canvas->transform(), {200, 100}, {300, 0}, &right);
-    const glm::vec2 pa = UiTestDriver::ScreenCenter(a), pb = UiTestDriver::ScreenCenter(b);
+    const glm::vec2 pa = Canvas::ScreenCenterOf(a), pb = Canvas::ScreenCenterOf(b);
     Input::SetPointer(pa.x, pa.y, true);
     runtime.Step();
     EXPECT_TRUE(a->isPressed());
@@ -160,7 +167,7 @@ TEST_F(ClickTest, AFailingClickListenerIsLoggedAndTheFrameGoesOn) {
     broken->onClick.RemoveAllListeners();
     broken->onClick.AddListener([] { (void)Ref<GameObject>()->name; });
     const int framesBefore = Renderer::Get()->framesDrawn();
-    const glm::vec2 pa = UiTestDriver::ScreenCenter(broken), pb = UiTestDriver::ScreenCenter(working);
+    const glm::vec2 pa = Canvas::ScreenCenterOf(broken), pb = Canvas::ScreenCenterOf(working);
     Input::SetPointer(pa.x, pa.y, true);
     Input::SetPointer(pa.x, pa.y, false);
     Input::SetPointer(pb.x, pb.y, true);
@@ -183,7 +190,7 @@ TEST_F(ClickTest, TheTargetImageShowsPressedAndDisabledTints) {
         return Color::clear();
     };
     EXPECT_EQ(drawnColour(), image->color);
-    const glm::vec2 centre = UiTestDriver::ScreenCenter(button);
+    const glm::vec2 centre = Canvas::ScreenCenterOf(button);
     Input::SetPointer(centre.x, centre.y, true);
     EXPECT_EQ(drawnColour(), button->pressedColor);
     Input::SetPointer(centre.x, centre.y, false);

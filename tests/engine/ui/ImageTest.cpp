@@ -2,9 +2,9 @@
 #include <numbers>
 #include <string>
 
-#include "engine/core/LogCapture.h"
 #include "engine/ui/CanvasGroup.h"
 #include "tests/engine/ui/UiFixture.h"
+#include "tests/support/LogCapture.h"
 
 using namespace Engine;
 using UiTest::UiFixture;
@@ -50,9 +50,27 @@ TEST_F(ImageTest, FilledImagesDrawTheirFillAmount) {
         {"horizontal from the right", FillMethod::Horizontal, 1, true, 0.25f, {590, 910, 50, 100}, 0.25f},
         {"vertical from the bottom", FillMethod::Vertical, 0, true, 0.3f, {440, 980, 200, 30}, 0.3f},
         {"vertical from the top", FillMethod::Vertical, 1, true, 0.3f, {440, 910, 200, 30}, 0.3f},
-        {"radial quarter clockwise from the bottom", FillMethod::Radial360, 0, true, 0.25f, {440, 960, 100, 50}, 0.25f},
-        {"radial quarter anticlockwise from the bottom", FillMethod::Radial360, 0, false, 0.25f, {540, 960, 100, 50}, 0.25f},
-        {"radial eighth clockwise from the top", FillMethod::Radial360, 2, true, 0.125f, {540, 910, 100, 50}, 0.125f},
+        {"radial quarter clockwise from the bottom",
+         FillMethod::Radial360,
+         0,
+         true,
+         0.25f,
+         {440, 960, 100, 50},
+         0.25f},
+        {"radial quarter anticlockwise from the bottom",
+         FillMethod::Radial360,
+         0,
+         false,
+         0.25f,
+         {540, 960, 100, 50},
+         0.25f},
+        {"radial eighth clockwise from the top",
+         FillMethod::Radial360,
+         2,
+         true,
+         0.125f,
+         {540, 910, 100, 50},
+         0.125f},
         {"radial half from the right", FillMethod::Radial360, 1, true, 0.5f, {440, 960, 200, 50}, 0.5f},
         {"radial whole", FillMethod::Radial360, 3, true, 1.0f, kFull, 1.0f},
         {"radial nearly whole", FillMethod::Radial360, 0, true, 0.9f, kFull, nearlyWhole},

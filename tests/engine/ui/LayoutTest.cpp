@@ -1,7 +1,8 @@
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/UiTestDriver.h"
+#include "engine/ui/Canvas.h"
 #include "tests/engine/ui/UiFixture.h"
+#include "tests/support/UiTestDriver.h"
 
 using namespace Engine;
 using UiTest::UiFixture;
@@ -32,7 +33,7 @@ TEST_F(LayoutTest, CornerAnchorsFollowTheScreenShape) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.width << "x" << c.height);
         Screen::SetResolution(c.width, c.height);
-        ExpectNear(UiTestDriver::ScreenCenter(badge), c.expectedCentre);
+        ExpectNear(Canvas::ScreenCenterOf(badge), c.expectedCentre);
         ExpectNear(badge->anchoredPosition(), {-20, -30});
     }
 }
@@ -62,7 +63,7 @@ TEST_F(LayoutTest, ATemplateKeepsItsAnchoredPlaceWhenClonedUnderTheCanvas) {
 
     GameObject* hud = Object::Instantiate(prototype, canvas->transform());
     RectTransform* placed = hud->transform()->Find("EnergyNum")->gameObject()->GetComponent<RectTransform>();
-    ExpectNear(UiTestDriver::ScreenCenter(placed), {150, 1920 - 60});
+    ExpectNear(Canvas::ScreenCenterOf(placed), {150, 1920 - 60});
     ExpectNear(placed->anchoredPosition(), {150, -60});
 }
 
@@ -73,13 +74,13 @@ TEST_F(LayoutTest, PositionsSetByCodeStayWhereTheyWereSet) {
     toast->transform()->SetLocalPosition({0, -220, 0});
     runtime.Step();
     ExpectNear(glm::vec2(toast->transform()->localPosition()), {0, -220});
-    ExpectNear(UiTestDriver::ScreenCenter(toast->transform()), {540, 960 - 220});
+    ExpectNear(Canvas::ScreenCenterOf(toast->transform()), {540, 960 - 220});
 
     // World moves (a tween flying an icon to a target) stick as well, in overlay world = screen pixels.
     toast->transform()->SetPosition({100, 200, 0});
     runtime.Step();
     ExpectNear(glm::vec2(toast->transform()->position()), {100, 200});
-    ExpectNear(UiTestDriver::ScreenCenter(toast->transform()), {100, 200});
+    ExpectNear(Canvas::ScreenCenterOf(toast->transform()), {100, 200});
 }
 
 TEST_F(LayoutTest, AnOverlayCanvasUnderAMovedParentStillCoversTheScreen) {
@@ -88,7 +89,7 @@ TEST_F(LayoutTest, AnOverlayCanvasUnderAMovedParentStillCoversTheScreen) {
     rootObject->transform()->SetLocalScale({2, 2, 1});
     auto* toastCanvas = GameObject::Create("Toast", rootObject->transform())->AddComponent<Canvas>();
     RectTransform* message = MakeElement("message", toastCanvas->transform(), {400, 100}, {0, -220});
-    ExpectNear(UiTestDriver::ScreenCenter(message), {540, 960 - 220});
+    ExpectNear(Canvas::ScreenCenterOf(message), {540, 960 - 220});
 }
 
 TEST_F(LayoutTest, ACameraCanvasShowsAnElementOverItsWorldPoint) {
@@ -108,7 +109,7 @@ TEST_F(LayoutTest, ACameraCanvasShowsAnElementOverItsWorldPoint) {
     Canvas::ForceUpdateCanvases();
     mark->transform()->SetPosition(world);
     const glm::vec3 expected = camera->WorldToScreenPoint(world);
-    ExpectNear(UiTestDriver::ScreenCenter(mark), {expected.x, expected.y});
+    ExpectNear(Canvas::ScreenCenterOf(mark), {expected.x, expected.y});
     runtime.Step();
     ASSERT_EQ(recorder->calls().size(), 1u);
     EXPECT_NEAR(recorder->calls()[0].Bounds().width, camera->pixelsPerUnit(), 1e-2f);
@@ -116,7 +117,7 @@ TEST_F(LayoutTest, ACameraCanvasShowsAnElementOverItsWorldPoint) {
     // An element anchored on the canvas stays on screen while the camera moves.
     RectTransform* centre = MakeElement("centre", hud->transform(), {10, 10});
     eye->transform()->SetPosition({40, 1, -10});
-    ExpectNear(UiTestDriver::ScreenCenter(centre), {540, 1200});
+    ExpectNear(Canvas::ScreenCenterOf(centre), {540, 1200});
     ExpectNear(glm::vec2(hud->size()), camera->viewSize() * 100.0f);
 }
 

@@ -1,10 +1,10 @@
 #include <cstdlib>
 #include <string>
 
-#include "engine/core/LogCapture.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/Text.h"
 #include "tests/engine/ui/UiFixture.h"
+#include "tests/support/LogCapture.h"
 
 using namespace Engine;
 using UiTest::UiFixture;
@@ -31,7 +31,8 @@ TEST(Font, SimplifiedChineseRendersRealGlyphs) {
     // Every glyph has ink of its own: the right half of the pair is not blank.
     int rightInk = 0;
     for (int y = 0; y < two->height(); ++y)
-        for (int x = two->width() / 2; x < two->width(); ++x) rightInk += (two->GetPixel(x, y) & 0xFFu) > 0 ? 1 : 0;
+        for (int x = two->width() / 2; x < two->width(); ++x)
+            rightInk += (two->GetPixel(x, y) & 0xFFu) > 0 ? 1 : 0;
     EXPECT_GT(rightInk, 80);
     EXPECT_EQ(Font::Rasterize("", 48), nullptr);
 }

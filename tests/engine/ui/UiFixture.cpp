@@ -25,7 +25,8 @@ Canvas* UiFixture::MakeCanvas(const char* name, int sortingOrder) {
     return made;
 }
 
-RectTransform* UiFixture::MakeElement(const char* name, Transform* parent, glm::vec2 size, glm::vec2 anchoredPosition) {
+RectTransform* UiFixture::MakeElement(const char* name, Transform* parent, glm::vec2 size,
+                                      glm::vec2 anchoredPosition) {
     auto* layout = GameObject::Create(name, parent)->AddComponent<RectTransform>();
     layout->sizeDelta = size;
     layout->SetAnchoredPosition(anchoredPosition);

@@ -24,7 +24,9 @@ namespace Components::UI::Main {
 class GameUI : public Engine::Behaviour {
 public:
     /// The cards bound to run followers, in card order.
-    [[nodiscard]] const std::vector<Engine::Ref<FollowerCard>>& FollowerCards() const noexcept { return followerCards; }
+    [[nodiscard]] const std::vector<Engine::Ref<FollowerCard>>& FollowerCards() const noexcept {
+        return followerCards;
+    }
     /// Where flying energy icons land.
     [[nodiscard]] Engine::Transform* EnergyTrans() const noexcept { return energyTrans.get(); }
 

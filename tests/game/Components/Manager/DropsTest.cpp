@@ -4,7 +4,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/ui/Canvas.h"
-#include "tests/game/HudScene.h"
+#include "tests/fixtures/HudScene.h"
 
 using namespace Engine;
 

@@ -7,7 +7,7 @@
 #include "game/Components/Manager/MainController.h"
 #include "game/Components/Manager/Player.h"
 #include "game/Components/UI/Toast.h"
-#include "tests/game/GameWorld.h"
+#include "tests/fixtures/GameWorld.h"
 
 using namespace Engine;
 using Components::Manager::MainController;
@@ -46,7 +46,8 @@ TEST(MainController, AReloadOfTheMainSceneKeepsTheFirstRootAndPlacesOneNewLoginP
     EXPECT_EQ(root->Toast(), toast);
     int roots = 0;
     for (Realm realm : {Realm::Scene, Realm::Persistent})
-        for (const auto& object : game.runtime.world().Roots(realm)) roots += object->name == "MainController";
+        for (const auto& object : game.runtime.world().Roots(realm))
+            roots += object->name == "MainController";
     EXPECT_EQ(roots, 1) << "the duplicate root is gone";
     EXPECT_EQ(CountBelow("Canvas", "LoginPage"), 1);
 }

@@ -1,20 +1,21 @@
+#include <gtest/gtest.h>
+
 #include <cstring>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "content/Art/SpriteLibrary.h"
 #include "content/Templates/PopupTemplates.h"
 #include "engine/anim/SkeletonData.h"
 #include "engine/anim/SkeletonGraphic.h"
-#include "engine/core/LogCapture.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/render/SdlBackend.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/UiTestDriver.h"
-#include "tests/game/PopupWorld.h"
+#include "engine/ui/Canvas.h"
+#include "tests/fixtures/PopupWorld.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/UiTestDriver.h"
 
 using namespace Engine;
 using Components::Manager::GameManager;
@@ -69,7 +70,8 @@ TEST(SpiritGacha, TheFirstGradeFlippedThreeTimesWinsItsSpirit) {
     };
     const Case cases[] = {{{1, 2, 1, 3, 1}, 1, 7}, {{3, 3, 2, 2, 1, 1, 3}, 1, 21}, {{2, 1, 2, 3, 2}, 2, 11}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "stage " << c.part << ", win after " << c.flips.size() << " flips");
+        SCOPED_TRACE(testing::Message()
+                     << "stage " << c.part << ", win after " << c.flips.size() << " flips");
         PopupWorld world(c.part);
         Time::SetTimeScale(2.0f);  // the HUD's double speed before the pickup
         Gacha gacha(world);
@@ -90,7 +92,8 @@ TEST(SpiritGacha, TheFirstGradeFlippedThreeTimesWinsItsSpirit) {
 
         world.game.Run(0.1);
         EXPECT_EQ(world.manager->Spirit, spirit + c.spirit);
-        EXPECT_EQ(PopupWorld::VisibleToasts(), std::vector<std::string>{"获得" + std::to_string(c.spirit) + "点精魄"});
+        EXPECT_EQ(PopupWorld::VisibleToasts(),
+                  std::vector<std::string>{"获得" + std::to_string(c.spirit) + "点精魄"});
         EXPECT_FALSE(gacha.popup);
         EXPECT_EQ(Time::timeScale(), 1.0f);
     }
@@ -144,7 +147,7 @@ TEST(SpiritGachaLook, AFlipTurnsTheTalismanToItsFace) {
     EXPECT_TRUE(renderer->SaveScreenshot(::testing::TempDir() + "gacha_open.png"));
 
     const int card = gacha.CardOf(3);
-    const glm::vec2 centre = UiTestDriver::ScreenCenter(gacha.cards[card]) + glm::vec2(0.0f, -40.0f);
+    const glm::vec2 centre = Canvas::ScreenCenterOf(gacha.cards[card]) + glm::vec2(0.0f, -40.0f);
     const std::uint32_t back = ColourAt(frame, centre);
     gacha.Flip(card);
     gacha.Flip(gacha.CardOf(2));

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/LogCapture.h"
 #include "engine/core/Runtime.h"
 #include "game/ReferenceCollector/ReferenceCollector.h"
 #include "game/ReferenceCollector/ReferenceCollectorDataComparer.h"
+#include "tests/support/LogCapture.h"
 
 using namespace Engine;
 using Orvane::Tool::ReferenceCollector;
@@ -45,7 +45,8 @@ TEST_F(ReferenceCollectorTest, MissingMistypedAndDestroyedEntriesWriteTheLineAnd
     EXPECT_EQ(rc->GetGameObject("Text"), nullptr) << "the stored object is a component, not a game object";
     EXPECT_EQ(rc->GetGameObject("Gone"), nullptr);
     const std::string line = "ReferenceCollector on Panel cannot find component named ";
-    EXPECT_EQ(log.Errors(), (std::vector<std::string>{line + "Nope", line + "Nope", line + "Text", line + "Gone"}));
+    EXPECT_EQ(log.Errors(),
+              (std::vector<std::string>{line + "Nope", line + "Nope", line + "Text", line + "Gone"}));
 
     log.Clear();
     EXPECT_EQ(rc->GetComponent<Other>("Icon"), nullptr);

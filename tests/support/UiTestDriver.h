@@ -2,7 +2,6 @@
 
 #include <glm/vec2.hpp>
 
-#include "engine/core/Component.h"
 #include "engine/ui/Selectable.h"
 
 namespace Engine {
@@ -11,9 +10,6 @@ namespace Engine {
 /// frame runs, so blockers, inactive objects, canvas groups and interactable all count.
 class UiTestDriver {
 public:
-    /// The screen point (origin bottom-left) at the centre of an element's rect, after laying out
-    /// the canvases. An element on no canvas gives an error line and (-1, -1).
-    [[nodiscard]] static glm::vec2 ScreenCenter(const Component* element);
     /// Clicks at the control's screen centre and steps one frame. True when that control got the
     /// click. Needs an EventSystem module (an error line otherwise).
     static bool Click(const Selectable* control);

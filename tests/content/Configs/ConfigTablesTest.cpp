@@ -45,7 +45,8 @@ TEST(ConfigTables, LookupsReturnTheFirstMatchingRowOrNothing) {
     EXPECT_EQ(Configs::FollowerConfigs{}.Get("a"), nullptr);
 
     Configs::PlayerConfigs players;
-    players.configs = {{.level = 2, .attackConfig = {.attack = 1}}, {.level = 2, .attackConfig = {.attack = 9}}};
+    players.configs = {{.level = 2, .attackConfig = {.attack = 1}},
+                       {.level = 2, .attackConfig = {.attack = 9}}};
     EXPECT_EQ(players.Get(2)->attackConfig.attack, 1);
     EXPECT_EQ(players.Get(1), nullptr);
 }
@@ -98,8 +99,10 @@ TEST(ConfigTables, ABrokenFileNamesTheFileTheRowAndTheField) {
     };
     const std::vector<Case> cases = {
         {"StageConfigs.json", "", "StageConfigs\\.json: not valid JSON"},
-        {"StageConfigs.json", "{\"configs\": 3}", "StageConfigs\\.json: expected an object whose field 'configs'"},
-        {"StageConfigs.json", R"({"configs":[{"part":1,"roadCount":2,"fightCount":2},{"part":2,"fightCount":1}]})",
+        {"StageConfigs.json", "{\"configs\": 3}",
+         "StageConfigs\\.json: expected an object whose field 'configs'"},
+        {"StageConfigs.json",
+         R"({"configs":[{"part":1,"roadCount":2,"fightCount":2},{"part":2,"fightCount":1}]})",
          "StageConfigs\\.json: row 2: field 'roadCount': missing"},
         {"StageConfigs.json", R"({"configs":[{"part":"one","roadCount":2,"fightCount":2}]})",
          "StageConfigs\\.json: row 1: field 'part': expected a whole number, found text"},
@@ -109,7 +112,8 @@ TEST(ConfigTables, ABrokenFileNamesTheFileTheRowAndTheField) {
          R"({"configs":[{"level":1,"attackConfig":{"attack":1,"attackSpeed":1,"critical":0,"coins":1},
              "healthConfig":{"health":1,"dodge":"x","coins":1},"skillConfig":{}}]})",
          "PlayerConfigs\\.json: row 1: field 'healthConfig\\.dodge': expected a number, found text"},
-        {"BasicConfig.json", "{\"carSpeed\": true}", "BasicConfig\\.json: field 'carSpeed': expected a number"},
+        {"BasicConfig.json", "{\"carSpeed\": true}",
+         "BasicConfig\\.json: field 'carSpeed': expected a number"},
         {"FollowerConfigs.json", R"({"configs":[[]]})", "FollowerConfigs\\.json: row 1: expected an object"},
     };
     for (const Case& c : cases) {
@@ -120,7 +124,8 @@ TEST(ConfigTables, ABrokenFileNamesTheFileTheRowAndTheField) {
     }
     TableFolder folder;
     std::filesystem::remove(folder.path / "BasicConfig.json");
-    EXPECT_TRUE(std::regex_search(LoadError(folder.path), std::regex("BasicConfig\\.json: cannot open the file")));
+    EXPECT_TRUE(
+        std::regex_search(LoadError(folder.path), std::regex("BasicConfig\\.json: cannot open the file")));
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include "content/Art/SpriteLibrary.h"
 #include "engine/core/Time.h"
 #include "game/Components/Pickupable.h"
-#include "tests/game/HudScene.h"
+#include "tests/fixtures/HudScene.h"
 
 using namespace Engine;
 using Components::PickupData;

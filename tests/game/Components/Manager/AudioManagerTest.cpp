@@ -6,7 +6,7 @@
 #include "engine/core/Time.h"
 #include "game/Components/Manager/AudioManager.h"
 #include "game/Components/Manager/MainController.h"
-#include "tests/game/GameWorld.h"
+#include "tests/fixtures/GameWorld.h"
 
 using namespace Engine;
 using namespace Components::Manager;
@@ -21,7 +21,9 @@ struct AudioManagerTest : ::testing::Test {
 
     /// The one-shot clones now under the manager (its two keyed sources are not counted).
     int Voices() const { return audio->transform()->childCount() - 2; }
-    AudioSource* Music() const { return audio->transform()->Find("Music")->gameObject()->GetComponent<AudioSource>(); }
+    AudioSource* Music() const {
+        return audio->transform()->Find("Music")->gameObject()->GetComponent<AudioSource>();
+    }
 };
 
 TEST_F(AudioManagerTest, ACloneLivesTheClipLengthInScaledTime) {
@@ -58,7 +60,8 @@ TEST_F(AudioManagerTest, SoundsOverlapAndOnlyTheFirstRowOfATypePlays) {
     audio->PlaySound(SoundType::GetCoin);  // no row: nothing
     ASSERT_EQ(Voices(), 2);
     for (int i = 2; i < 4; ++i)
-        EXPECT_EQ(audio->transform()->GetChild(i)->gameObject()->GetComponent<AudioSource>()->clip(), oneSecond);
+        EXPECT_EQ(audio->transform()->GetChild(i)->gameObject()->GetComponent<AudioSource>()->clip(),
+                  oneSecond);
 }
 
 TEST_F(AudioManagerTest, ChangeMusicRestartsTheTrackAndAMissingTypeKeepsTheMusic) {

@@ -1,9 +1,11 @@
-#include "engine/core/LogCapture.h"
+#include "tests/support/LogCapture.h"
 
 namespace Engine {
 
 LogCapture::LogCapture() {
-    previous = Debug::SetSink([this](LogType type, std::string_view text) { lines.push_back({type, std::string(text)}); });
+    previous = Debug::SetSink([this](LogType type, std::string_view text) {
+        lines.push_back({type, std::string(text)});
+    });
 }
 
 LogCapture::~LogCapture() { Debug::SetSink(std::move(previous)); }

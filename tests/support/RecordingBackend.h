@@ -22,7 +22,8 @@ public:
     };
 
     void BeginFrame(Color clearColor) override;
-    void DrawTriangles(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices) override;
+    void DrawTriangles(const Texture* texture, std::span<const Vertex> vertices,
+                       std::span<const int> indices) override;
     void EndFrame() override { ++ended; }
     /// Always false: there is no picture.
     bool SaveScreenshot(const std::string& path) override;

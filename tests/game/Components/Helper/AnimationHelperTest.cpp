@@ -2,9 +2,9 @@
 
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/Slot.h"
-#include "engine/core/LogCapture.h"
 #include "engine/core/Runtime.h"
 #include "game/Components/Helper/AnimationHelper.h"
+#include "tests/support/LogCapture.h"
 
 using namespace Engine;
 using Components::Helper::AnimationHelper;
@@ -101,7 +101,8 @@ TEST_F(AnimationHelperTest, TheStretchedWaitSetsAndKeepsTheComponentTimeScale) {
 
 TEST_F(AnimationHelperTest, ColoursAndSummedRotations) {
     AnimationHelper::UpdateAnimColor(spine, Color{0.2f, 0.4f, 0.6f, 0.8f});
-    for (const Slot& slot : spine->skeleton()->slots()) EXPECT_EQ(slot.color, (Color{0.2f, 0.4f, 0.6f, 0.8f}));
+    for (const Slot& slot : spine->skeleton()->slots())
+        EXPECT_EQ(slot.color, (Color{0.2f, 0.4f, 0.6f, 0.8f}));
     AnimationHelper::UpdateAnimColor(nullptr, Color::white());
     EXPECT_FLOAT_EQ(AnimationHelper::GetWorldRotation(spine->skeleton()->FindBone("root")), 10.0f);
     EXPECT_FLOAT_EQ(AnimationHelper::GetWorldRotation(spine->skeleton()->FindBone("hand")), 60.0f);

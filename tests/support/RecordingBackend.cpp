@@ -1,8 +1,7 @@
-#include "engine/render/RecordingBackend.h"
+#include "tests/support/RecordingBackend.h"
 
 #include <algorithm>
 #include <cmath>
-
 #include <glm/common.hpp>
 
 #include "engine/core/Debug.h"

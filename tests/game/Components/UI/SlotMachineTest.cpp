@@ -1,22 +1,22 @@
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
-
 #include "content/Art/SpriteLibrary.h"
 #include "content/Templates/PopupTemplates.h"
 #include "engine/anim/SkeletonData.h"
 #include "engine/anim/SkeletonGraphic.h"
-#include "engine/core/LogCapture.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/render/SdlBackend.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/UiTestDriver.h"
 #include "game/ReferenceCollector/ReferenceCollector.h"
-#include "tests/game/PopupWorld.h"
+#include "tests/fixtures/PopupWorld.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/UiTestDriver.h"
 
 using namespace Engine;
 
@@ -76,7 +76,8 @@ TEST_F(SlotMachineTest, PaysThePrizeTableForEveryDraw) {
         PullLever();
         const std::string pair = "Prize" + std::to_string(row.first);
         // The pair's symbol plays on the two slower reels, the drawn second symbol on the fastest.
-        EXPECT_EQ(ReelsBySpeed(), (std::vector<std::string>{pair, pair, "Prize" + std::to_string(row.second)}));
+        EXPECT_EQ(ReelsBySpeed(),
+                  (std::vector<std::string>{pair, pair, "Prize" + std::to_string(row.second)}));
         std::vector<float> speeds;
         for (SkeletonGraphic* reel : reels) speeds.push_back(reel->timeScale);
         std::sort(speeds.begin(), speeds.end());
@@ -89,7 +90,8 @@ TEST_F(SlotMachineTest, PaysThePrizeTableForEveryDraw) {
         EXPECT_EQ(tip->text, "恭喜中奖" + std::to_string(row.tickets) + "通票");
         world.game.Run(2.1);
         EXPECT_FALSE(popup);
-        EXPECT_EQ(PopupWorld::VisibleToasts(), std::vector<std::string>{"获得" + std::to_string(row.tickets) + "通票"});
+        EXPECT_EQ(PopupWorld::VisibleToasts(),
+                  std::vector<std::string>{"获得" + std::to_string(row.tickets) + "通票"});
     }
 }
 
@@ -138,7 +140,8 @@ TEST_F(SlotMachineTest, TheMachineTakesOneTapAndPaysOnce) {
 TEST_F(SlotMachineTest, OnlyTheStartEventStartsTheDraw) {
     OpenMachine();
     auto idle = machine->state().GetCurrent(0);
-    for (const char* name : {"stop", "Start", "start "}) machine->state().onEvent.Invoke(*idle, AnimationEvent{.name = name});
+    for (const char* name : {"stop", "Start", "start "})
+        machine->state().onEvent.Invoke(*idle, AnimationEvent{.name = name});
     world.game.Run(7.0);
     EXPECT_EQ(tip->text, "点击拉杆，试试手气");
     EXPECT_TRUE(popup);
@@ -172,7 +175,8 @@ TEST(SlotMachineLook, DrawsUnderTheRoadCanvas) {
     world.RunCoarse(0.5);
     auto* renderer = Renderer::Get();
     EXPECT_TRUE(renderer->SaveScreenshot(::testing::TempDir() + "slot_open.png"));
-    auto* machine = popup->GetComponent<Orvane::Tool::ReferenceCollector>()->GetComponent<SkeletonGraphic>("Machines");
+    auto* machine =
+        popup->GetComponent<Orvane::Tool::ReferenceCollector>()->GetComponent<SkeletonGraphic>("Machines");
     ASSERT_TRUE(UiTestDriver::Click(machine->GetComponent<Button>()));
     world.RunCoarse(1.6);
     EXPECT_TRUE(renderer->SaveScreenshot(::testing::TempDir() + "slot_spinning.png"));

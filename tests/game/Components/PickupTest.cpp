@@ -2,12 +2,12 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Text.h"
 #include "game/Components/InitItemPoint.h"
-#include "tests/game/RoadFixture.h"
+#include "tests/fixtures/RoadFixture.h"
 
 using namespace Engine;
+using Components::Pickupable;
 using Components::PickupData;
 using Components::PickupType;
-using Components::Pickupable;
 
 namespace {
 
@@ -42,7 +42,8 @@ TEST_F(PickupTest, ShowsAddsAndMultipliersAndNoNumberForPopups) {
 TEST_F(PickupTest, IconIsTheFirstEntryOfItsKindOrNone) {
     Pickupable* pickup = Pickups().front();
     const auto first = Content::Art::SpriteLibrary::Get("PickupGacha");
-    pickup->sprites = {{PickupType::SpiritGacha, first}, {PickupType::SpiritGacha, Content::Art::SpriteLibrary::Get("Cart")}};
+    pickup->sprites = {{PickupType::SpiritGacha, first},
+                       {PickupType::SpiritGacha, Content::Art::SpriteLibrary::Get("Cart")}};
     pickup->SetItem(std::make_shared<PickupData>(PickupData{PickupType::SpiritGacha, 0, false}));
     EXPECT_EQ(IconOf(pickup), first.get());
     pickup->SetItem(std::make_shared<PickupData>(PickupData{PickupType::Energy, 5, true}));
@@ -60,7 +61,8 @@ TEST_F(PickupTest, TheVehicleTakesOnePickupOfAGate) {
     DriveTo(At(upper));
     EXPECT_FALSE(upper->gameObject()->activeSelf());
     EXPECT_TRUE(gate->IsGot);
-    EXPECT_TRUE(Run()->Energy != energy || Run()->FollowerData.front()->Count != summons) << "the reward started";
+    EXPECT_TRUE(Run()->Energy != energy || Run()->FollowerData.front()->Count != summons)
+        << "the reward started";
 
     DriveTo(At(lower));
     EXPECT_TRUE(lower->gameObject()->activeSelf()) << "the gate's other pickup ignores the vehicle";

@@ -4,7 +4,7 @@
 #include "engine/ui/Text.h"
 #include "game/Components/Manager/MainController.h"
 #include "game/Components/UI/Toast.h"
-#include "tests/game/GameWorld.h"
+#include "tests/fixtures/GameWorld.h"
 
 using namespace Engine;
 using Components::Manager::MainController;

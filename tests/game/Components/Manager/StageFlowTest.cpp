@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/LogCapture.h"
 #include "engine/core/SceneManager.h"
+#include "engine/ui/Text.h"
 #include "game/Components/Manager/GameManager.h"
 #include "game/Components/Manager/MainController.h"
 #include "game/Components/Manager/Player.h"
 #include "game/Components/UI/Toast.h"
-#include "engine/ui/Text.h"
-#include "tests/game/GameWorld.h"
+#include "tests/fixtures/GameWorld.h"
+#include "tests/support/LogCapture.h"
 
 using namespace Engine;
 using namespace Components::Manager;
@@ -26,7 +26,8 @@ struct StageFlowTest : ::testing::Test {
     }
     /// Steps until the scene of this build index is the active one.
     bool Reach(int buildIndex) {
-        return game.RunUntil([buildIndex] { return SceneManager::GetActiveScene().buildIndex == buildIndex; }, 1.0);
+        return game.RunUntil([buildIndex] { return SceneManager::GetActiveScene().buildIndex == buildIndex; },
+                             1.0);
     }
     int FirstCount() const { return run->FollowerData.front()->Count; }
 };
@@ -54,7 +55,8 @@ TEST_F(StageFlowTest, TheWorkedExampleOfATwoRoadStage) {
         EXPECT_EQ(run->CurStage()->roadCount, leg.roadCountAfterRoad);
         EXPECT_TRUE(run->IsFight);
         ASSERT_TRUE(Reach(2));
-        EXPECT_EQ(run->PassRoadCount(), leg.passRoadCountAfterWin - 1) << "the leg number holds through its battle";
+        EXPECT_EQ(run->PassRoadCount(), leg.passRoadCountAfterWin - 1)
+            << "the leg number holds through its battle";
         run->ToNextStage(false);
         EXPECT_EQ(run->PassRoadCount(), leg.passRoadCountAfterWin);
         EXPECT_EQ(run->Energy, leg.energyAfterWin);

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Time.h"
-#include "engine/ui/UiTestDriver.h"
 #include "game/Components/Helper/NumberText.h"
-#include "tests/game/HudScene.h"
+#include "tests/fixtures/HudScene.h"
+#include "tests/support/UiTestDriver.h"
 
 using namespace Engine;
 using Components::Helper::NumberText;

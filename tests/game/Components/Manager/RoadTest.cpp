@@ -4,9 +4,9 @@
 
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/UiTestDriver.h"
 #include "game/Components/Manager/ConfigManager.h"
-#include "tests/game/RoadFixture.h"
+#include "tests/fixtures/RoadFixture.h"
+#include "tests/support/UiTestDriver.h"
 
 using namespace Engine;
 using Components::PickupData;
@@ -77,7 +77,8 @@ TEST_P(RoadRecordsTest, EightRecordsWithCountsForTheStageFactor) {
 }
 
 INSTANTIATE_TEST_SUITE_P(StageFactors, RoadRecordsTest,
-                         ::testing::Values(CountRange{2, 2}, CountRange{12, 2}, CountRange{13, 3}, CountRange{20, 3}));
+                         ::testing::Values(CountRange{2, 2}, CountRange{12, 2}, CountRange{13, 3},
+                                           CountRange{20, 3}));
 
 TEST_F(RoadTest, LaneButtonMovesBetweenLanesAndTheLastOfRapidPressesWins) {
     EXPECT_FLOAT_EQ(VehicleY(), 4.0f) << "the road starts in the upper lane";

@@ -23,8 +23,8 @@ TEST(Player, StartsEmptyThenTakesTheStartValuesWithTwoSeparateLists) {
 
     EXPECT_EQ(player->CurLevelId, 1);
     EXPECT_EQ(player->MaxFollowers, 1);
-    for (int value : {player->AttackLevel, player->AttackUpgradeCost, player->HealthLevel, player->HealthUpgradeCost,
-                      player->SkillLevel, player->SkillUpgradeCost})
+    for (int value : {player->AttackLevel, player->AttackUpgradeCost, player->HealthLevel,
+                      player->HealthUpgradeCost, player->SkillLevel, player->SkillUpgradeCost})
         EXPECT_EQ(value, 1);
     EXPECT_EQ(player->Coin, 50) << "tickets are left as they are";
     EXPECT_EQ(player->MaxFollowersUpgradeCost, 0);

@@ -1,0 +1,34 @@
+#include "tests/support/UiTestDriver.h"
+
+#include "engine/core/Debug.h"
+#include "engine/core/Runtime.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Input.h"
+
+namespace Engine {
+
+void UiTestDriver::ClickAt(glm::vec2 screen) {
+    Input::SetPointer(screen.x, screen.y, true);
+    Input::SetPointer(screen.x, screen.y, false);
+    Runtime::Current().Step();
+}
+
+bool UiTestDriver::Click(const Selectable* control) {
+    EventSystem* events = EventSystem::Get();
+    if (!events) {
+        Debug::LogError("UiTestDriver: no EventSystem module in the runtime");
+        return false;
+    }
+    if (!control) {
+        Debug::LogError("UiTestDriver: no control to click");
+        return false;
+    }
+    const int id = control->GetInstanceID();
+    const int clicksBefore = events->clickCount();
+    ClickAt(Canvas::ScreenCenterOf(control));
+    // Compared by id: the click may have destroyed the control.
+    return events->clickCount() != clicksBefore && events->lastClickedId() == id;
+}
+
+}  // namespace Engine
