@@ -4,7 +4,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/physics/ColliderShape.h"
-#include "engine/physics/FixtureSpec.h"
+#include "engine/physics/FixtureShape.h"
 
 class b2Body;
 class b2Fixture;
@@ -54,7 +54,7 @@ private:
     PhysicsModule* module = nullptr;  // set while registered
     b2Fixture* fixture = nullptr;     // present while the collider takes part in the simulation
     b2Body* staticBody = nullptr;     // own body of a collider without a rigid body
-    FixtureSpec spec;                 // what the fixture was built from
+    FixtureShape fixtureShape;        // what the fixture was built from
     int registryIndex = -1;
     bool reportedBadShape = false;  // the error line for the current bad size was written
 };

@@ -135,7 +135,7 @@ void PhysicsModule::Register(Collider2D& collider) { Enlist(colliders, collider)
 
 void PhysicsModule::Unregister(Rigidbody2D& body) {
     for (Collider2D* collider : colliders)
-        if (collider->spec.owner == &body) Drop(*collider);
+        if (collider->fixtureShape.owner == &body) Drop(*collider);
     if (body.body) {
         body.pendingVelocity = body.velocity();
         world->DestroyBody(body.body);
@@ -196,15 +196,15 @@ void PhysicsModule::SyncBodies() {
 
 void PhysicsModule::SyncColliders() {
     for (Collider2D* collider : colliders) {
-        const std::optional<FixtureSpec> wanted = Describe(*collider);
+        const std::optional<FixtureShape> wanted = Describe(*collider);
         if (!wanted) {
             Drop(*collider);
             continue;
         }
-        if (collider->fixture && collider->spec.SameShape(*wanted)) {
-            if (collider->staticBody && wanted->frame != collider->spec.frame) {
+        if (collider->fixture && collider->fixtureShape.SameShape(*wanted)) {
+            if (collider->staticBody && wanted->frame != collider->fixtureShape.frame) {
                 collider->staticBody->SetTransform(ToB2(wanted->frame.position), wanted->frame.angleRad);
-                collider->spec.frame = wanted->frame;
+                collider->fixtureShape.frame = wanted->frame;
             }
             continue;
         }
@@ -213,7 +213,7 @@ void PhysicsModule::SyncColliders() {
     }
 }
 
-std::optional<FixtureSpec> PhysicsModule::Describe(Collider2D& collider) const {
+std::optional<FixtureShape> PhysicsModule::Describe(Collider2D& collider) const {
     Rigidbody2D* owner = collider.attachedRigidbody();
     if (owner && !owner->body) return std::nullopt;  // its body is disabled or inactive: so is the collider
     const ColliderShape shape = collider.LocalShape();
@@ -236,52 +236,52 @@ std::optional<FixtureSpec> PhysicsModule::Describe(Collider2D& collider) const {
 
     const Transform& transform = *collider.transform();
     const Pose2D own = Pose2D::Of(transform);
-    FixtureSpec spec;
-    spec.owner = owner;
-    spec.frame = owner ? owner->writtenPose : own;
-    spec.kind = shape.kind;
-    spec.sensor = collider.isTrigger;
+    FixtureShape built;
+    built.owner = owner;
+    built.frame = owner ? owner->writtenPose : own;
+    built.kind = shape.kind;
+    built.sensor = collider.isTrigger;
     const glm::vec3 centre = transform.TransformPoint({collider.offset, 0.0f});
-    spec.center = spec.frame.ToLocal({centre.x, centre.y});
-    spec.angleRad = WrapAngle(own.angleRad - spec.frame.angleRad);
+    built.center = built.frame.ToLocal({centre.x, centre.y});
+    built.angleRad = WrapAngle(own.angleRad - built.frame.angleRad);
     const glm::vec2 scale = glm::abs(glm::vec2(transform.lossyScale()));
     if (box) {
-        spec.halfExtents = shape.size * 0.5f * scale;
-        if (std::min(spec.halfExtents.x, spec.halfExtents.y) < kMinExtent) return std::nullopt;
+        built.halfExtents = shape.size * 0.5f * scale;
+        if (std::min(built.halfExtents.x, built.halfExtents.y) < kMinExtent) return std::nullopt;
     } else {
-        spec.radius = shape.radius * std::max(scale.x, scale.y);
-        if (spec.radius < kMinExtent) return std::nullopt;
+        built.radius = shape.radius * std::max(scale.x, scale.y);
+        if (built.radius < kMinExtent) return std::nullopt;
     }
-    return spec;
+    return built;
 }
 
-void PhysicsModule::Build(Collider2D& collider, const FixtureSpec& spec) {
-    b2Body* body = spec.owner ? spec.owner->body : nullptr;
+void PhysicsModule::Build(Collider2D& collider, const FixtureShape& wanted) {
+    b2Body* body = wanted.owner ? wanted.owner->body : nullptr;
     if (!body) {
         b2BodyDef def;
         def.type = b2_staticBody;
-        def.position = ToB2(spec.frame.position);
-        def.angle = spec.frame.angleRad;
+        def.position = ToB2(wanted.frame.position);
+        def.angle = wanted.frame.angleRad;
         body = collider.staticBody = world->CreateBody(&def);
     }
     b2PolygonShape box;
     b2CircleShape circle;
     b2FixtureDef def;
-    if (spec.kind == ColliderShape::Kind::Box) {
-        box.SetAsBox(spec.halfExtents.x, spec.halfExtents.y, ToB2(spec.center), spec.angleRad);
+    if (wanted.kind == ColliderShape::Kind::Box) {
+        box.SetAsBox(wanted.halfExtents.x, wanted.halfExtents.y, ToB2(wanted.center), wanted.angleRad);
         def.shape = &box;
     } else {
-        circle.m_radius = spec.radius;
-        circle.m_p = ToB2(spec.center);
+        circle.m_radius = wanted.radius;
+        circle.m_p = ToB2(wanted.center);
         def.shape = &circle;
     }
-    def.isSensor = spec.sensor;
-    def.density = spec.sensor ? 0.0f : 1.0f;  // a trigger must not shift its body's centre of mass
-    def.friction = 0.0f;                      // top-down bodies slide past each other
+    def.isSensor = wanted.sensor;
+    def.density = wanted.sensor ? 0.0f : 1.0f;  // a trigger must not shift its body's centre of mass
+    def.friction = 0.0f;                        // top-down bodies slide past each other
     def.userData.pointer = reinterpret_cast<std::uintptr_t>(&collider);
     collider.fixture = body->CreateFixture(&def);
-    collider.spec = spec;
-    if (spec.owner) spec.owner->massDirty = true;
+    collider.fixtureShape = wanted;
+    if (wanted.owner) wanted.owner->massDirty = true;
 }
 
 void PhysicsModule::Drop(Collider2D& collider) {
@@ -290,10 +290,10 @@ void PhysicsModule::Drop(Collider2D& collider) {
         collider.staticBody = nullptr;
     } else if (collider.fixture) {
         collider.fixture->GetBody()->DestroyFixture(collider.fixture);
-        if (collider.spec.owner) collider.spec.owner->massDirty = true;
+        if (collider.fixtureShape.owner) collider.fixtureShape.owner->massDirty = true;
     }
     collider.fixture = nullptr;
-    collider.spec = {};
+    collider.fixtureShape = {};
 }
 
 void PhysicsModule::ApplyMasses() {

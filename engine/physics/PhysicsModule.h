@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/Module.h"
-#include "engine/physics/FixtureSpec.h"
+#include "engine/physics/FixtureShape.h"
 #include "engine/physics/TriggerPairs.h"
 
 class b2ContactFilter;
@@ -58,8 +58,8 @@ private:
     void ApplyMasses();
     void HoldFrozenAxes();
     void WriteBack();
-    [[nodiscard]] std::optional<FixtureSpec> Describe(Collider2D& collider) const;
-    void Build(Collider2D& collider, const FixtureSpec& spec);
+    [[nodiscard]] std::optional<FixtureShape> Describe(Collider2D& collider) const;
+    void Build(Collider2D& collider, const FixtureShape& wanted);
     void Drop(Collider2D& collider);
 
     std::unique_ptr<b2ContactFilter> filter;

@@ -107,7 +107,7 @@ void TriggerPairs::Notify(Phase phase, Collider2D& self, Collider2D* other) {
     receivers.clear();
     const GameObject* object = self.gameObject();
     CollectBehaviours(*object, receivers);
-    if (const Rigidbody2D* body = self.spec.owner; body && body->gameObject() != object)
+    if (const Rigidbody2D* body = self.fixtureShape.owner; body && body->gameObject() != object)
         CollectBehaviours(*body->gameObject(), receivers);
     static constexpr const char* kNames[] = {"OnTriggerEnter2D", "OnTriggerStay2D", "OnTriggerExit2D"};
     // Held by reference: a callback may free the other receivers and the other collider (a scene load).

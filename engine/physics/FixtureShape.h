@@ -10,8 +10,8 @@ namespace Engine {
 class Rigidbody2D;
 
 /// What a collider's Box2D fixture is built from: the body that carries it and the shape in that
-/// body's frame. The physics module rebuilds a fixture when its spec changes.
-struct FixtureSpec {
+/// body's frame. The physics module rebuilds a fixture when its shape changes.
+struct FixtureShape {
     /// The rigid body that carries the fixture; nullptr for a collider on its own static body.
     Rigidbody2D* owner = nullptr;
     /// The static body's pose (static colliders only); moving it does not rebuild the fixture.
@@ -24,7 +24,7 @@ struct FixtureSpec {
     bool sensor = false;
 
     /// Same body and the same shape within float noise (the frame is not compared).
-    [[nodiscard]] bool SameShape(const FixtureSpec& other) const noexcept;
+    [[nodiscard]] bool SameShape(const FixtureShape& other) const noexcept;
 };
 
 }  // namespace Engine

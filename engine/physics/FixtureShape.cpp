@@ -1,4 +1,4 @@
-#include "engine/physics/FixtureSpec.h"
+#include "engine/physics/FixtureShape.h"
 
 #include <cmath>
 
@@ -12,7 +12,7 @@ bool Near(float a, float b) { return std::abs(a - b) <= kTolerance; }
 bool Near(glm::vec2 a, glm::vec2 b) { return Near(a.x, b.x) && Near(a.y, b.y); }
 }  // namespace
 
-bool FixtureSpec::SameShape(const FixtureSpec& other) const noexcept {
+bool FixtureShape::SameShape(const FixtureShape& other) const noexcept {
     return owner == other.owner && kind == other.kind && sensor == other.sensor &&
            Near(center, other.center) && Near(halfExtents, other.halfExtents) && Near(radius, other.radius) &&
            Near(angleRad, other.angleRad);
