@@ -1,32 +1,37 @@
 #include "content/Configs/ConfigLoader.h"
 
 #include <cstdlib>
-#include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 
 #include "content/Configs/ConfigError.h"
 #include "content/Configs/RowReader.h"
+#include "content/Configs/TableFile.h"
+#include "content/ContentFiles.h"
+#include "engine/core/Quoted.h"
+#include "game/Components/Manager/Player.h"
 
 namespace Content {
 namespace {
 
-nlohmann::json ReadJson(const std::filesystem::path& path) {
-    std::ifstream in(path);
-    if (!in) throw ConfigError(path.string() + ": cannot open the file");
-    try {
-        return nlohmann::json::parse(in);
-    } catch (const nlohmann::json::parse_error& error) {
-        throw ConfigError(path.string() + ": not valid JSON (" + error.what() + ")");
-    }
-}
+constexpr const char* kFollowers = "FollowerConfigs.json";
+constexpr const char* kStages = "StageConfigs.json";
+constexpr const char* kPlayers = "PlayerConfigs.json";
+constexpr const char* kBasic = "BasicConfig.json";
 
-/// The rows of a list table: an object whose "configs" is a list of objects.
+// What the game divides by, loops on or rolls against.
+constexpr ValueRange kNotNegative = ValueRange::AtLeast(0);
+constexpr ValueRange kPositive = ValueRange::Above(0);
+constexpr ValueRange kRate = ValueRange::Fraction();
+
+/// The rows of a list table: an object whose "configs" is a non-empty list of objects.
 template <class Row, class ReadRow>
-std::vector<Row> ReadRows(const std::filesystem::path& path, ReadRow readRow) {
-    const nlohmann::json document = ReadJson(path);
-    const std::string file = path.string();
+std::vector<Row> ReadRows(const Engine::FileSource& files, const char* name, ReadRow readRow) {
+    const nlohmann::json document = TableFile::Read(files, name);
+    const std::string file = files.PathOf(name);
     if (!document.is_object() || !document.contains("configs") || !document["configs"].is_array())
         throw ConfigError(file + ": expected an object whose field 'configs' is a list of rows");
+    if (document["configs"].empty()) throw ConfigError(file + ": the table has no rows");
     std::vector<Row> rows;
     int number = 0;
     for (const nlohmann::json& row : document["configs"]) {
@@ -39,76 +44,117 @@ std::vector<Row> ReadRows(const std::filesystem::path& path, ReadRow readRow) {
 }
 
 Configs::StageConfig ReadStage(const RowReader& row) {
-    return {row.Int("part"), row.Int("roadCount"), row.Int("fightCount")};
+    return {row.Int("part"), row.Int("roadCount", ValueRange::AtLeast(1)),
+            row.Int("fightCount", kNotNegative)};
 }
 
 Configs::PlayerConfig ReadPlayer(const RowReader& row) {
     Configs::PlayerConfig config;
-    config.level = row.Int("level");
+    config.level = row.Int("level", ValueRange::AtLeast(1));
     const RowReader attack = row.Object("attackConfig");
-    config.attackConfig = {attack.Int("attack"), attack.Float("attackSpeed"), attack.Float("critical"),
-                           attack.Int("coins")};
+    config.attackConfig = {attack.Int("attack", kNotNegative), attack.Float("attackSpeed", kPositive),
+                           attack.Float("critical", kRate), attack.Int("coins")};
     const RowReader health = row.Object("healthConfig");
-    config.healthConfig = {health.Int("health"), health.Float("dodge"), health.Int("coins")};
+    config.healthConfig = {health.Int("health", ValueRange::AtLeast(1)), health.Float("dodge", kRate),
+                           health.Int("coins")};
     const RowReader skill = row.Object("skillConfig");
-    config.skillConfig = {skill.Float("damageMultiplier"), skill.Int("range"), skill.Int("cost"),
-                          skill.Int("coins")};
+    config.skillConfig = {skill.Float("damageMultiplier", kNotNegative), skill.Int("range", kNotNegative),
+                          skill.Int("cost", kNotNegative), skill.Int("coins")};
     return config;
+}
+
+/// Throws for the first row whose key repeats an earlier row's.
+template <class Row, class Key>
+void RefuseRepeats(const std::string& file, const std::vector<Row>& rows, const char* field, Key key) {
+    std::map<decltype(key(rows.front())), int> seen;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const int number = static_cast<int>(i) + 1;
+        const auto [first, fresh] = seen.emplace(key(rows[i]), number);
+        if (!fresh)
+            RowReader(nlohmann::json::object(), file, number)
+                .Fail(field, "repeats the value of row " + std::to_string(first->second));
+    }
+}
+
+/// The checks that span rows and tables: the keys the game looks rows up by, and the rows that it
+/// reaches without asking.
+void CheckLinks(const Engine::FileSource& files, const ConfigTables& tables) {
+    const auto& followers = tables.followerConfigs->configs;
+    const auto& players = tables.playerConfigs->configs;
+    const auto& stages = tables.stageConfigs->configs;
+    RefuseRepeats(files.PathOf(kFollowers), followers, "id", [](const auto& row) { return row.id; });
+    RefuseRepeats(files.PathOf(kPlayers), players, "level", [](const auto& row) { return row.level; });
+    RefuseRepeats(files.PathOf(kStages), stages, "part", [](const auto& row) { return row.part; });
+
+    if (!tables.followerConfigs->Get(Components::Manager::Player::StartFollowerId))
+        throw ConfigError(files.PathOf(kFollowers) + ": no row has the starting follower's id " +
+                          Engine::Quoted(Components::Manager::Player::StartFollowerId));
+    // Every profile starts at level 1 and the vehicle shop upgrades while the level is below the
+    // number of rows, reading the row of the next level: levels 1 to N must all be there.
+    for (int level = 1; level <= static_cast<int>(players.size()); ++level)
+        if (!tables.playerConfigs->Get(level))
+            throw ConfigError(files.PathOf(kPlayers) + ": no row has level " + std::to_string(level) +
+                              " of levels 1 to " + std::to_string(players.size()));
+    bool firstStage = false;
+    for (const auto& stage : stages) firstStage = firstStage || stage.part == 1;
+    if (!firstStage)
+        throw ConfigError(files.PathOf(kStages) + ": no row has part 1, the stage a profile starts at");
 }
 
 }  // namespace
 
-ConfigTables ConfigLoader::Load(const std::filesystem::path& folder, const IconLookup& icons) {
+ConfigTables ConfigLoader::Load(const Engine::FileSource& files, const IconLookup& icons) {
     ConfigTables tables;
 
-    // A follower row names its icon; the name must be one the art knows.
     auto readFollower = [&icons](const RowReader& row) {
         Configs::FollowerConfig config;
         config.id = row.String("id");
+        if (config.id.empty()) row.Fail("id", "must not be empty");
         config.name = row.String("name");
-        config.need = row.Int("need");
-        config.health = row.Int("health");
-        config.extraHealth = row.Int("extraHealth");
-        config.attack = row.Float("attack");
-        config.extraAttack = row.Float("extraAttack");
-        config.attackSpeed = row.Float("attackSpeed");
-        config.range = row.Float("range");
-        config.critical = row.Float("critical");
-        config.speed = row.Float("speed");
-        config.dodge = row.Float("dodge");
+        config.need = row.Int("need", kNotNegative);
+        config.health = row.Int("health", ValueRange::AtLeast(1));
+        config.extraHealth = row.Int("extraHealth", kNotNegative);
+        config.attack = row.Float("attack", kNotNegative);
+        config.extraAttack = row.Float("extraAttack", kNotNegative);
+        config.attackSpeed = row.Float("attackSpeed", kPositive);
+        config.range = row.Float("range", kNotNegative);
+        config.critical = row.Float("critical", kRate);
+        config.speed = row.Float("speed", kPositive);
+        config.dodge = row.Float("dodge", kRate);
         config.isFlyer = row.Bool("isFlyer");
+        // A follower row names its icon; the name must be one the art knows.
         const std::string icon = row.String("icon");
         if (icons) {
             config.icon = icons(icon);
-            if (!config.icon) row.Fail("icon", "no sprite is named '" + icon + "'");
+            if (!config.icon) row.Fail("icon", "no sprite is named " + Engine::Quoted(icon));
         }
-        config.weight = row.Int("weight");
-        config.coinDrop = row.Int("coinDrop");
-        config.spiritDrop = row.Int("spiritDrop");
-        config.spiritDropRate = row.Float("spiritDropRate");
+        // A threshold subtracted from the enemy's kind weight; a negative one could overflow the sum.
+        config.weight = row.Int("weight", kNotNegative);
+        config.coinDrop = row.Int("coinDrop", kNotNegative);
+        config.spiritDrop = row.Int("spiritDrop", kNotNegative);
+        config.spiritDropRate = row.Float("spiritDropRate", kRate);
         return config;
     };
     tables.followerConfigs = std::make_shared<Configs::FollowerConfigs>();
-    tables.followerConfigs->configs =
-        ReadRows<Configs::FollowerConfig>(folder / "FollowerConfigs.json", readFollower);
+    tables.followerConfigs->configs = ReadRows<Configs::FollowerConfig>(files, kFollowers, readFollower);
     tables.stageConfigs = std::make_shared<Configs::StageConfigs>();
-    tables.stageConfigs->configs = ReadRows<Configs::StageConfig>(folder / "StageConfigs.json", &ReadStage);
+    tables.stageConfigs->configs = ReadRows<Configs::StageConfig>(files, kStages, &ReadStage);
     tables.playerConfigs = std::make_shared<Configs::PlayerConfigs>();
-    tables.playerConfigs->configs =
-        ReadRows<Configs::PlayerConfig>(folder / "PlayerConfigs.json", &ReadPlayer);
+    tables.playerConfigs->configs = ReadRows<Configs::PlayerConfig>(files, kPlayers, &ReadPlayer);
 
-    const std::filesystem::path basicPath = folder / "BasicConfig.json";
-    const nlohmann::json basic = ReadJson(basicPath);
-    if (!basic.is_object()) throw ConfigError(basicPath.string() + ": expected an object");
+    const nlohmann::json basic = TableFile::Read(files, kBasic);
+    if (!basic.is_object()) throw ConfigError(files.PathOf(kBasic) + ": expected an object");
     tables.basicConfigs = std::make_shared<Configs::BasicConfig>();
-    tables.basicConfigs->carSpeed = RowReader(basic, basicPath.string(), 0).Float("carSpeed");
+    tables.basicConfigs->carSpeed = RowReader(basic, files.PathOf(kBasic), 0).Float("carSpeed", kPositive);
+
+    CheckLinks(files, tables);
     return tables;
 }
 
-std::filesystem::path ConfigLoader::DefaultFolder() {
+Engine::FileSource ConfigLoader::DefaultFolder() {
     if (const char* overridden = std::getenv("LUMEKO_CONFIG_DIR"); overridden && *overridden)
-        return overridden;
-    return LUMEKO_CONTENT_DIR "/config";
+        return Engine::FileSource::Folder(overridden);
+    return ContentFiles::Folder("config");
 }
 
 }  // namespace Content

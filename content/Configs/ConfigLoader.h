@@ -1,10 +1,10 @@
 #pragma once
 
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "engine/files/FileSource.h"
 #include "game/Configs/BasicConfig.h"
 #include "game/Configs/FollowerConfigs.h"
 #include "game/Configs/PlayerConfigs.h"
@@ -21,15 +21,17 @@ struct ConfigTables {
 };
 
 /// Loads and checks the tables FollowerConfigs.json, StageConfigs.json, PlayerConfigs.json and
-/// BasicConfig.json of a folder. Throws ConfigError with one line naming the file, the row and the field.
+/// BasicConfig.json of a folder: every value in the range the game relies on, no repeated keys, and
+/// the rows the game reaches without asking present. Throws ConfigError with one line naming the
+/// file, the row and the field.
 class ConfigLoader {
 public:
     /// Turns a follower row's "icon" name into its sprite (nullptr when the name is unknown).
     using IconLookup = std::function<std::shared_ptr<const Engine::Sprite>(const std::string&)>;
 
-    static ConfigTables Load(const std::filesystem::path& folder, const IconLookup& icons);
+    static ConfigTables Load(const Engine::FileSource& files, const IconLookup& icons);
     /// The folder of the tables shipped with the game (LUMEKO_CONFIG_DIR overrides it).
-    static std::filesystem::path DefaultFolder();
+    static Engine::FileSource DefaultFolder();
 };
 
 }  // namespace Content

@@ -1,8 +1,11 @@
 #include "content/Configs/RowReader.h"
 
-#include <limits>
+#include <optional>
+#include <sstream>
 
 #include "content/Configs/ConfigError.h"
+#include "engine/core/Quoted.h"
+#include "engine/files/JsonNumber.h"
 
 namespace Content {
 namespace {
@@ -25,7 +28,7 @@ RowReader::RowReader(const nlohmann::json& rowValue, std::string fileName, int n
 
 void RowReader::Fail(const std::string& field, const std::string& complaint) const {
     const std::string where = rowNumber > 0 ? "row " + std::to_string(rowNumber) + ": " : std::string();
-    throw ConfigError(file + ": " + where + "field '" + prefix + field + "': " + complaint);
+    throw ConfigError(file + ": " + where + "field " + Engine::Quoted(prefix + field) + ": " + complaint);
 }
 
 const nlohmann::json& RowReader::Field(const char* field, bool (nlohmann::json::*isType)() const noexcept,
@@ -36,16 +39,25 @@ const nlohmann::json& RowReader::Field(const char* field, bool (nlohmann::json::
     return *it;
 }
 
-int RowReader::Int(const char* field) const {
+int RowReader::Int(const char* field, ValueRange range) const {
     const nlohmann::json& value = Field(field, &nlohmann::json::is_number_integer, "a whole number");
-    const auto number = value.get<long long>();
-    if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max())
-        Fail(field, "out of the 32-bit range");
-    return static_cast<int>(number);
+    const std::optional<int> number = Engine::JsonNumber::Int(value);
+    if (!number) Fail(field, value.dump() + " is out of the 32-bit range");
+    if (!range.Contains(*number))
+        Fail(field, "must be " + range.Describe() + ", not " + std::to_string(*number));
+    return *number;
 }
 
-float RowReader::Float(const char* field) const {
-    return Field(field, &nlohmann::json::is_number, "a number").get<float>();
+float RowReader::Float(const char* field, ValueRange range) const {
+    const std::optional<float> number =
+        Engine::JsonNumber::Float(Field(field, &nlohmann::json::is_number, "a number"));
+    if (!number) Fail(field, "out of a float's range");
+    if (!range.Contains(*number)) {
+        std::ostringstream shown;
+        shown << *number;
+        Fail(field, "must be " + range.Describe() + ", not " + shown.str());
+    }
+    return *number;
 }
 
 bool RowReader::Bool(const char* field) const {

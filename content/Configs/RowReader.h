@@ -3,6 +3,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "content/Configs/ValueRange.h"
+
 namespace Content {
 
 /// Reads the typed fields of one JSON row; every fault throws a ConfigError that names the file,
@@ -11,13 +13,15 @@ class RowReader {
 public:
     RowReader(const nlohmann::json& row, std::string file, int rowNumber, std::string prefix = {});
 
-    [[nodiscard]] int Int(const char* field) const;
-    [[nodiscard]] float Float(const char* field) const;
+    /// A whole number that fits a 32-bit int and lies in `range`.
+    [[nodiscard]] int Int(const char* field, ValueRange range = ValueRange::Any()) const;
+    /// A number that a float holds finitely and that lies in `range`.
+    [[nodiscard]] float Float(const char* field, ValueRange range = ValueRange::Any()) const;
     [[nodiscard]] bool Bool(const char* field) const;
     [[nodiscard]] std::string String(const char* field) const;
     /// A reader for a nested object field (its fields are named "field.inner").
     [[nodiscard]] RowReader Object(const char* field) const;
-    /// Throws the error for `field` with the given complaint.
+    /// Throws the error for `field` with the given complaint (text from the file quoted by the caller).
     [[noreturn]] void Fail(const std::string& field, const std::string& complaint) const;
 
 private:

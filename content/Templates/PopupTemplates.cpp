@@ -7,6 +7,7 @@
 #include "content/Art/SpriteLibrary.h"
 #include "content/Builders/UiColors.h"
 #include "content/Builders/UiFactory.h"
+#include "content/ContentFiles.h"
 #include "engine/anim/SkeletonData.h"
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/core/GameObject.h"
@@ -25,8 +26,8 @@ std::shared_ptr<const Engine::SkeletonData> Skeleton(const std::string& name) {
     static std::map<std::string, std::shared_ptr<const Engine::SkeletonData>> loaded;
     auto [it, fresh] = loaded.try_emplace(name);
     if (fresh)
-        it->second = Engine::SkeletonData::LoadFile(
-            std::string(LUMEKO_CONTENT_DIR) + "/skeletons/" + name + ".json", &Art::SpriteLibrary::Get);
+        it->second = Engine::SkeletonData::Load(ContentFiles::Folder("skeletons"), name + ".json",
+                                                &Art::SpriteLibrary::Get);
     return it->second;
 }
 

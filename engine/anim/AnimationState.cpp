@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/anim/Skeleton.h"
+#include "engine/anim/TimeScale.h"
 #include "engine/core/Debug.h"
 
 namespace Engine {
@@ -93,12 +94,25 @@ std::shared_ptr<TrackEntry> AnimationState::GetCurrent(int track) const {
     return tracks[static_cast<std::size_t>(track)];
 }
 
+void AnimationState::SetTimeScale(float value) { scale = TimeScale::Checked(value, scale, "AnimationState"); }
+
+bool AnimationState::RefusesStep(float stepSec) {
+    if (std::isfinite(stepSec)) return false;
+    if (!badStepLogged)
+        Debug::LogError("AnimationState of skeleton '" + (shared ? shared->name() : std::string("(none)")) +
+                        "': refused a step of " + std::to_string(stepSec) + " s");
+    badStepLogged = true;
+    return true;
+}
+
 void AnimationState::Update(float deltaSec) {
     const float delta = std::max(deltaSec, 0.0f) * scale;
+    if (RefusesStep(delta)) return;
     for (std::size_t i = 0; i < tracks.size(); ++i) {
         const std::shared_ptr<TrackEntry> entry = tracks[i];
         if (!entry) continue;
         float step = delta * entry->scale;
+        if (RefusesStep(step)) continue;
         if (entry->delayLeft > 0.0f) {
             entry->delayLeft -= step;
             if (entry->delayLeft > 0.0f) continue;
@@ -137,15 +151,17 @@ void AnimationState::Advance(TrackEntry& entry, float deltaSec) {
         Queue(Notice::Complete, entry.shared_from_this());
         return;
     }
-    const auto firstLoop = static_cast<long long>(std::floor(before / duration));
-    const auto lastLoop = static_cast<long long>(std::floor(entry.time / duration));
+    // In doubles: a duration far below the step makes loop counts no int can hold.
+    const double loops = std::floor(static_cast<double>(entry.time) / duration) -
+                         std::floor(static_cast<double>(before) / duration);
+    const int wraps = loops <= kMaxLoopsPerUpdate ? static_cast<int>(loops) : kMaxLoopsPerUpdate;
     float after = entry.animationLast;
-    for (long long wrap = firstLoop; wrap < lastLoop; ++wrap) {
+    for (int wrap = 0; wrap < wraps; ++wrap) {
         QueueEvents(entry, after, duration);
         Queue(Notice::Complete, entry.shared_from_this());
         after = -1.0f;  // the next loop starts afresh: an event at 0 fires
     }
-    const float now = entry.time - static_cast<float>(lastLoop) * duration;
+    const float now = std::fmod(entry.time, duration);
     QueueEvents(entry, after, now);
     entry.animationLast = now;
 }

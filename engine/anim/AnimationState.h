@@ -46,13 +46,18 @@ public:
     /// The entry playing on the track, or null.
     [[nodiscard]] std::shared_ptr<TrackEntry> GetCurrent(int track) const;
 
-    /// Speed of the whole state, multiplied with each entry's. Negative values count as 0.
+    /// Speed of the whole state, multiplied with each entry's. Negative values count as 0; NaN and
+    /// infinities are refused with an error line and the old speed kept.
     [[nodiscard]] float timeScale() const noexcept { return scale; }
-    void SetTimeScale(float value) noexcept { scale = value < 0.0f ? 0.0f : value; }
+    void SetTimeScale(float value);
 
     /// Advances every track by deltaSec (times this state's and each entry's time scale) and
-    /// delivers the events, completions and hand-overs that time passed.
+    /// delivers the events, completions and hand-overs that time passed. A looping entry delivers
+    /// at most kMaxLoopsPerUpdate loops per update (an animation far shorter than a frame would
+    /// otherwise queue one notice per loop without bound); the loops beyond pass in silence.
+    /// A step that is not finite is refused (one error line per state) and nothing moves.
     void Update(float deltaSec);
+    static constexpr int kMaxLoopsPerUpdate = 16;
     /// Poses the skeleton: bones from their setup pose, then each track's animation at its time.
     void Apply(Skeleton& skeleton) const;
 
@@ -70,6 +75,8 @@ private:
 
     const Animation* FindOrRefuse(int track, std::string_view name) const;
     std::shared_ptr<TrackEntry> NewEntry(int track, const Animation& animation, bool loop);
+    /// True (and logged once per state) for a step that is not finite.
+    bool RefusesStep(float stepSec);
     void Advance(TrackEntry& entry, float deltaSec);
     void QueueEvents(TrackEntry& entry, float afterSec, float untilSec);
     /// Makes `entry` the track's current one; the old one is interrupted and leaves.
@@ -86,6 +93,7 @@ private:
     std::vector<const AnimationEvent*> passed;  // scratch list of events passed in one update
     float scale = 1.0f;
     bool draining = false;
+    bool badStepLogged = false;
 };
 
 }  // namespace Engine

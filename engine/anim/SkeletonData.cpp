@@ -1,23 +1,24 @@
 #include "engine/anim/SkeletonData.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "engine/anim/SkeletonJsonReader.h"
 #include "engine/core/Debug.h"
+#include "engine/core/Quoted.h"
 
 namespace Engine {
 
-std::shared_ptr<const SkeletonData> SkeletonData::LoadFile(const std::string& path,
-                                                           const SpriteLookup& sprites) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        Debug::LogError("Skeleton file '" + path + "': cannot be opened");
+std::shared_ptr<const SkeletonData> SkeletonData::Load(const FileSource& files, const std::string& name,
+                                                       const SpriteLookup& sprites) {
+    const FileSource::Result file = files.Read(name);
+    if (file.status != FileSource::Status::Read) {
+        Debug::LogError("Skeleton file " + Quoted(files.PathOf(name)) + ": " + file.error);
         return nullptr;
     }
-    std::ostringstream text;
-    text << file.rdbuf();
-    return FromJson(text.str(), path, sprites);
+    return FromJson(file.bytes, files.PathOf(name), sprites);
+}
+
+std::shared_ptr<const SkeletonData> SkeletonData::LoadFile(const std::string& path,
+                                                           const SpriteLookup& sprites) {
+    return Load(FileSource::Folder({}), path, sprites);
 }
 
 std::shared_ptr<const SkeletonData> SkeletonData::FromJson(std::string_view text, std::string_view sourceName,

@@ -10,6 +10,7 @@
 #include "engine/anim/BoneData.h"
 #include "engine/anim/Skin.h"
 #include "engine/anim/SlotData.h"
+#include "engine/files/FileSource.h"
 
 namespace Engine {
 
@@ -22,9 +23,13 @@ using SpriteLookup = std::function<std::shared_ptr<const Sprite>(const std::stri
 /// shared by every Skeleton and AnimationState made from it.
 class SkeletonData {
 public:
-    /// Loads a skeleton file. On any error writes one line naming the file and the field and
-    /// returns null. Sprites named by attachments are resolved through `sprites` when given;
-    /// a name it cannot serve is logged and that attachment draws nothing.
+    /// Loads the skeleton file `name` of `files`. On any error writes one line naming the file and
+    /// the field and returns null. Sprites named by attachments are resolved through `sprites` when
+    /// given; a name it cannot serve is logged and that attachment draws nothing.
+    [[nodiscard]] static std::shared_ptr<const SkeletonData> Load(const FileSource& files,
+                                                                  const std::string& name,
+                                                                  const SpriteLookup& sprites = {});
+    /// Load of a file given by its path.
     [[nodiscard]] static std::shared_ptr<const SkeletonData> LoadFile(const std::string& path,
                                                                       const SpriteLookup& sprites = {});
     /// Parses skeleton JSON text; `sourceName` stands for the file in error lines and is the

@@ -1,8 +1,11 @@
 #include "engine/anim/SkeletonJsonReader.h"
 
+#include <optional>
 #include <stdexcept>
 
 #include "engine/core/Debug.h"
+#include "engine/core/Quoted.h"
+#include "engine/files/JsonNumber.h"
 
 namespace Engine {
 namespace {
@@ -23,8 +26,8 @@ TimelineType ParseType(const std::string& type, const std::string& path) {
     if (type == "scale") return TimelineType::Scale;
     if (type == "color") return TimelineType::Color;
     if (type == "event") return TimelineType::Event;
-    throw ReadError(path + ": unknown timeline type '" + type +
-                    "' (rotate, translate, scale, color or event)");
+    throw ReadError(path + ": unknown timeline type " + Quoted(type) +
+                    " (rotate, translate, scale, color or event)");
 }
 
 }  // namespace
@@ -35,7 +38,7 @@ SkeletonJsonReader::SkeletonJsonReader(std::string sourceName, const SpriteLooku
 std::shared_ptr<const SkeletonData> SkeletonJsonReader::Read(std::string_view text) {
     const Json root = Json::parse(text, nullptr, false);
     if (root.is_discarded()) {
-        Debug::LogError("Skeleton file '" + source + "': not valid JSON");
+        Debug::LogError("Skeleton file " + Quoted(source) + ": not valid JSON");
         return nullptr;
     }
     try {
@@ -48,7 +51,7 @@ std::shared_ptr<const SkeletonData> SkeletonJsonReader::Read(std::string_view te
         ReadAnimations(root, *data);
         return data;
     } catch (const ReadError& error) {
-        Debug::LogError("Skeleton file '" + source + "': " + error.what());
+        Debug::LogError("Skeleton file " + Quoted(source) + ": " + error.what());
         return nullptr;
     }
 }
@@ -64,12 +67,12 @@ void SkeletonJsonReader::ReadBones(const Json& root, SkeletonData& data) const {
         bone.name = Text(node, "name", "", path);
         if (bone.name.empty()) Fail(Field(path, "name"), "is required");
         if (data.FindBoneIndex(bone.name) >= 0)
-            Fail(Field(path, "name"), "repeats the bone '" + bone.name + "'");
+            Fail(Field(path, "name"), "repeats the bone " + Quoted(bone.name));
         const std::string parent = Text(node, "parent", "", path);
         if (!parent.empty()) {
             bone.parent = data.FindBoneIndex(parent);
             if (bone.parent < 0)
-                Fail(Field(path, "parent"), "no bone named '" + parent + "' before this one");
+                Fail(Field(path, "parent"), "no bone named " + Quoted(parent) + " before this one");
         }
         bone.x = Number(node, "x", 0.0f, path);
         bone.y = Number(node, "y", 0.0f, path);
@@ -92,10 +95,10 @@ void SkeletonJsonReader::ReadSlots(const Json& root, SkeletonData& data) const {
         slot.name = Text(node, "name", "", path);
         if (slot.name.empty()) Fail(Field(path, "name"), "is required");
         if (data.FindSlotIndex(slot.name) >= 0)
-            Fail(Field(path, "name"), "repeats the slot '" + slot.name + "'");
+            Fail(Field(path, "name"), "repeats the slot " + Quoted(slot.name));
         const std::string bone = Text(node, "bone", "", path);
         slot.bone = data.FindBoneIndex(bone);
-        if (slot.bone < 0) Fail(Field(path, "bone"), "no bone named '" + bone + "'");
+        if (slot.bone < 0) Fail(Field(path, "bone"), "no bone named " + Quoted(bone));
         slot.color = ReadColor(node, "color", path);
         slot.attachment = Text(node, "attachment", "", path);
         data.slotList.push_back(std::move(slot));
@@ -107,17 +110,18 @@ void SkeletonJsonReader::ReadSkins(const Json& root, SkeletonData& data) const {
     const Json& skins = root["skins"];
     if (!skins.is_object()) Fail("skins", "must be an object of skin name to slots");
     for (const auto& [skinName, slots] : skins.items()) {
-        const std::string skinPath = Field("skins", skinName);
+        const std::string skinPath = Field("skins", Escaped(skinName));
         if (!slots.is_object()) Fail(skinPath, "must be an object of slot name to attachments");
         Skin skin(skinName, data.slotList.size());
         for (const auto& [slotName, attachments] : slots.items()) {
-            const std::string slotPath = Field(skinPath, slotName);
+            const std::string slotPath = Field(skinPath, Escaped(slotName));
             const int slot = data.FindSlotIndex(slotName);
-            if (slot < 0) Fail(slotPath, "no slot named '" + slotName + "'");
+            if (slot < 0) Fail(slotPath, "no slot named " + Quoted(slotName));
             if (!attachments.is_object())
                 Fail(slotPath, "must be an object of attachment name to attachment");
             for (const auto& [attachmentName, node] : attachments.items())
-                skin.Set(slot, ReadAttachment(node, attachmentName, Field(slotPath, attachmentName)));
+                skin.Set(slot,
+                         ReadAttachment(node, attachmentName, Field(slotPath, Escaped(attachmentName))));
         }
         data.skinList.push_back(std::move(skin));
     }
@@ -140,8 +144,8 @@ Attachment SkeletonJsonReader::ReadAttachment(const Json& node, const std::strin
         attachment.sprite = lookup(attachment.spriteName);
         // A missing picture is a content slip, not a broken file: the attachment draws nothing.
         if (!attachment.sprite)
-            Debug::LogError("Skeleton file '" + source + "': " + Field(path, "sprite") +
-                            ": no sprite named '" + attachment.spriteName + "'");
+            Debug::LogError("Skeleton file " + Quoted(source) + ": " + Field(path, "sprite") +
+                            ": no sprite named " + Quoted(attachment.spriteName));
     }
     return attachment;
 }
@@ -151,7 +155,7 @@ void SkeletonJsonReader::ReadAnimations(const Json& root, SkeletonData& data) co
     const Json& animations = root["animations"];
     if (!animations.is_object()) Fail("animations", "must be an object of animation name to animation");
     for (const auto& [name, node] : animations.items()) {
-        const std::string path = Field("animations", name);
+        const std::string path = Field("animations", Escaped(name));
         if (!node.is_object()) Fail(path, "must be an object");
         std::vector<Timeline> timelines;
         float lastKey = 0.0f;
@@ -179,11 +183,11 @@ Timeline SkeletonJsonReader::ReadTimeline(const Json& node, const SkeletonData& 
     if (line.type == TimelineType::Color) {
         const std::string slot = Text(node, "slot", "", path);
         line.target = data.FindSlotIndex(slot);
-        if (line.target < 0) Fail(Field(path, "slot"), "no slot named '" + slot + "'");
+        if (line.target < 0) Fail(Field(path, "slot"), "no slot named " + Quoted(slot));
     } else if (line.type != TimelineType::Event) {
         const std::string bone = Text(node, "bone", "", path);
         line.target = data.FindBoneIndex(bone);
-        if (line.target < 0) Fail(Field(path, "bone"), "no bone named '" + bone + "'");
+        if (line.target < 0) Fail(Field(path, "bone"), "no bone named " + Quoted(bone));
     }
     const Json& keys = Member(node, "keys", path);
     if (!keys.is_array()) Fail(Field(path, "keys"), "must be a list");
@@ -238,7 +242,7 @@ void SkeletonJsonReader::ReadEventKeys(const Json& keys, Timeline& line, const s
             Fail(Field(keyPath, "time"), "keys must be in time order");
         event.name = Text(node, "name", "", keyPath);
         if (event.name.empty()) Fail(Field(keyPath, "name"), "is required");
-        event.intValue = static_cast<int>(Number(node, "int", 0.0f, keyPath));
+        event.intValue = Integer(node, "int", keyPath);
         event.floatValue = Number(node, "float", 0.0f, keyPath);
         event.stringValue = Text(node, "string", "", keyPath);
         line.events.push_back(std::move(event));
@@ -259,7 +263,18 @@ float SkeletonJsonReader::Number(const Json& node, const char* key, float fallba
     if (!node.contains(key)) return fallback;
     const Json& value = node[key];
     if (!value.is_number()) Fail(Field(path, key), "must be a number");
-    return value.get<float>();
+    const std::optional<float> number = JsonNumber::Float(value);
+    if (!number) Fail(Field(path, key), "is out of a float's range");
+    return *number;
+}
+
+int SkeletonJsonReader::Integer(const Json& node, const char* key, const std::string& path) {
+    if (!node.contains(key)) return 0;
+    const Json& value = node[key];
+    if (!value.is_number_integer()) Fail(Field(path, key), "must be a whole number");
+    const std::optional<int> number = JsonNumber::Int(value);
+    if (!number) Fail(Field(path, key), "is out of the 32-bit range");
+    return *number;
 }
 
 std::string SkeletonJsonReader::Text(const Json& node, const char* key, const std::string& fallback,

@@ -33,6 +33,8 @@ private:
     [[noreturn]] static void Fail(const std::string& path, const std::string& problem);
     static const Json& Member(const Json& node, const char* key, const std::string& path);
     static float Number(const Json& node, const char* key, float fallback, const std::string& path);
+    /// An optional whole number that fits an int (0 when absent).
+    static int Integer(const Json& node, const char* key, const std::string& path);
     static std::string Text(const Json& node, const char* key, const std::string& fallback,
                             const std::string& path);
     static Engine::Color ReadColor(const Json& node, const char* key, const std::string& path);

@@ -3,11 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/anim/TimeScale.h"
+
 namespace Engine {
 
 TrackEntry::TrackEntry(std::shared_ptr<const SkeletonData> data, const Animation& animation, int trackIndex,
                        bool loop)
     : owner(std::move(data)), played(&animation), track(trackIndex), looping(loop) {}
+
+void TrackEntry::SetTimeScale(float value) { scale = TimeScale::Checked(value, scale, "TrackEntry"); }
 
 void TrackEntry::SetTrackTime(float seconds) noexcept {
     time = std::max(seconds, 0.0f);

@@ -26,9 +26,10 @@ public:
     [[nodiscard]] int trackIndex() const noexcept { return track; }
     [[nodiscard]] bool loop() const noexcept { return looping; }
     void SetLoop(bool value) noexcept { looping = value; }
-    /// Speed of this entry, multiplied with the state's time scale. Negative values count as 0.
+    /// Speed of this entry, multiplied with the state's time scale. Negative values count as 0; NaN
+    /// and infinities are refused with an error line and the old speed kept.
     [[nodiscard]] float timeScale() const noexcept { return scale; }
-    void SetTimeScale(float value) noexcept { scale = value < 0.0f ? 0.0f : value; }
+    void SetTimeScale(float value);
     /// Seconds this entry has played (scaled), growing past the duration.
     [[nodiscard]] float trackTime() const noexcept { return time; }
     /// Jumps to a track time; events before it are skipped, a due completion still comes.

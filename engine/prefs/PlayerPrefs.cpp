@@ -1,18 +1,16 @@
 #include "engine/prefs/PlayerPrefs.h"
 
 #include <SDL.h>
-#include <fcntl.h>
-#include <unistd.h>
 
-#include <cerrno>
-#include <cstdint>
-#include <fstream>
-#include <limits>
+#include <cmath>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <system_error>
 
 #include "engine/core/Debug.h"
+#include "engine/core/Quoted.h"
+#include "engine/files/DurableFile.h"
+#include "engine/files/FileSource.h"
+#include "engine/files/JsonNumber.h"
 
 namespace Engine {
 namespace {
@@ -25,6 +23,7 @@ struct Store {
     bool loaded = false;
     bool dirty = false;               // changes not yet on disk
     bool writeFailureLogged = false;  // one line per run of failures, not one per change
+    bool keptInMemory = false;        // a file that could not be read or set aside is never replaced
     Json values = Json::object();
 };
 
@@ -47,24 +46,53 @@ std::filesystem::path UserDataFolder() {
     return folder;
 }
 
+/// The stored object, or a discarded value with `problem` set. The store writes one flat object of
+/// numbers and strings; anything nested is not its file (and could be deep enough to overflow the
+/// stack when written back), so it counts as damaged.
+Json Parse(const std::string& text, std::string& problem) {
+    bool nested = false;
+    auto flatOnly = [&nested](int depth, Json::parse_event_t event, Json&) {
+        const bool opens =
+            event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start;
+        if (opens && depth > 0) nested = true;
+        return !nested;
+    };
+    Json parsed = Json::parse(text, flatOnly, false);
+    if (nested)
+        problem = "values nested inside values";
+    else if (parsed.is_discarded() || !parsed.is_object())
+        problem = "not a JSON object";
+    return parsed;
+}
+
 void Read(Store& store) {
     const std::filesystem::path file = FilePath(store);
+    const FileSource::Result read = FileSource::Folder(store.folder).Read(PlayerPrefs::kFileName);
+    if (read.status == FileSource::Status::Missing) return;
+    if (read.status == FileSource::Status::Unreadable) {
+        // Perhaps only for now (a locked or busy file): replacing it would lose what it holds.
+        store.keptInMemory = true;
+        Debug::LogError("PlayerPrefs: " + read.error +
+                        "; it is left alone and preferences last only for this run");
+        return;
+    }
+    std::string problem;
+    Json parsed = Parse(read.bytes, problem);
+    if (problem.empty()) {
+        store.values = std::move(parsed);
+        return;
+    }
     std::error_code error;
-    if (!std::filesystem::exists(file, error)) return;
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    if (in) text << in.rdbuf();
-    if (!in || in.bad()) {
-        Debug::LogError("PlayerPrefs: cannot read " + file.string() + "; starting with no preferences");
+    const std::filesystem::path aside = DurableFile::SetAside(file, error);
+    if (aside.empty()) {
+        store.keptInMemory = true;
+        Debug::LogError("PlayerPrefs: " + file.string() + " is damaged (" + problem +
+                        ") and cannot be set aside (" + error.message() +
+                        "); preferences last only for this run");
         return;
     }
-    Json parsed = Json::parse(text.str(), nullptr, false);
-    if (parsed.is_discarded() || !parsed.is_object()) {
-        Debug::LogError("PlayerPrefs: " + file.string() +
-                        " is damaged (not a JSON object); starting with no preferences");
-        return;
-    }
-    store.values = std::move(parsed);
+    Debug::LogError("PlayerPrefs: " + file.string() + " is damaged (" + problem + "); kept as " +
+                    aside.string() + ", starting with no preferences");
 }
 
 Store& Loaded() {
@@ -79,45 +107,14 @@ Store& Loaded() {
     return store;
 }
 
-std::error_code LastError() { return {errno, std::generic_category()}; }
-
-/// Writes all of `text` to a new file and flushes it to the disk.
-std::error_code WriteDurably(const std::filesystem::path& path, const std::string& text) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0) return LastError();
-    std::size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t written = ::write(fd, text.data() + done, text.size() - done);
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) {
-            const std::error_code failure =
-                written < 0 ? LastError() : std::make_error_code(std::errc::io_error);
-            ::close(fd);
-            return failure;
-        }
-        done += static_cast<std::size_t>(written);
-    }
-    if (::fsync(fd) != 0) {
-        const std::error_code failure = LastError();
-        ::close(fd);
-        return failure;
-    }
-    return ::close(fd) == 0 ? std::error_code{} : LastError();
-}
-
 void Write(Store& store) {
-    if (store.folder.empty()) return;  // no data folder: already logged, kept in memory
+    if (store.folder.empty() || store.keptInMemory) return;  // already logged, kept in memory
     const std::filesystem::path file = FilePath(store);
-    std::filesystem::path temporary = file;
-    temporary += ".tmp";
     std::error_code error;
     std::filesystem::create_directories(store.folder, error);
     // Bytes that are not UTF-8 (a string cut inside a character) are written as U+FFFD, not thrown on.
-    error = WriteDurably(temporary, store.values.dump(2, ' ', false, Json::error_handler_t::replace));
-    if (!error) std::filesystem::rename(temporary, file, error);
+    error = DurableFile::Replace(file, store.values.dump(2, ' ', false, Json::error_handler_t::replace));
     if (error) {
-        std::error_code ignored;
-        std::filesystem::remove(temporary, ignored);
         if (!store.writeFailureLogged)
             Debug::LogError("PlayerPrefs: cannot write " + file.string() + " (" + error.message() +
                             "); changes are kept for this run");
@@ -145,26 +142,26 @@ const Json* Find(std::string_view key) {
 
 int PlayerPrefs::GetInt(std::string_view key, int fallback) {
     const Json* value = Find(key);
-    if (!value || !value->is_number_integer()) return fallback;
-    if (value->is_number_unsigned()) {
-        const auto number = value->get<std::uint64_t>();
-        return number <= static_cast<std::uint64_t>(std::numeric_limits<int>::max())
-                   ? static_cast<int>(number)
-                   : fallback;
-    }
-    const auto number = value->get<std::int64_t>();
-    const bool fits = number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max();
-    return fits ? static_cast<int>(number) : fallback;
+    return value ? JsonNumber::Int(*value).value_or(fallback) : fallback;
 }
 
 void PlayerPrefs::SetInt(std::string_view key, int value) { Change(key, value); }
 
 float PlayerPrefs::GetFloat(std::string_view key, float fallback) {
     const Json* value = Find(key);
-    return value && value->is_number() ? value->get<float>() : fallback;
+    return value ? JsonNumber::Float(*value).value_or(fallback) : fallback;
 }
 
-void PlayerPrefs::SetFloat(std::string_view key, float value) { Change(key, value); }
+void PlayerPrefs::SetFloat(std::string_view key, float value) {
+    // JSON has no NaN or infinity: it would be stored as null and read back as the fallback.
+    if (!std::isfinite(value)) {
+        Debug::LogError("PlayerPrefs: refused to store " +
+                        std::string(std::isnan(value) ? "NaN" : "an infinite float") + " under " +
+                        Quoted(key));
+        return;
+    }
+    Change(key, value);
+}
 
 std::string PlayerPrefs::GetString(std::string_view key, std::string_view fallback) {
     const Json* value = Find(key);

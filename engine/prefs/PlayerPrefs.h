@@ -9,7 +9,9 @@ namespace Engine {
 /// Small values kept on the device by key (integers, floats, strings), in one JSON file in the
 /// user's data folder. Every change is written at once and atomically (a temporary file in the same
 /// folder, flushed, then renamed over the old one), so a crash leaves the old file or the new one.
-/// A damaged or unreadable file is logged once and read as empty. Main thread only.
+/// A damaged file is logged once, renamed aside (`prefs.json.damaged`) and read as empty; a file
+/// that cannot be read is logged once and left alone, and the values then last only for this run.
+/// Main thread only.
 class PlayerPrefs {
 public:
     /// The integer under `key`, or `fallback` when the key is missing or holds another kind of value.
@@ -17,6 +19,7 @@ public:
     static void SetInt(std::string_view key, int value);
     /// The float under `key` (integers read as floats), or `fallback`.
     [[nodiscard]] static float GetFloat(std::string_view key, float fallback = 0.0f);
+    /// NaN and infinities are refused with an error line (JSON cannot hold them).
     static void SetFloat(std::string_view key, float value);
     /// The string under `key`, or `fallback`.
     [[nodiscard]] static std::string GetString(std::string_view key, std::string_view fallback = {});

@@ -1,5 +1,7 @@
 #include "game/Components/FollowerCard.h"
 
+#include <cmath>
+
 #include "game/Components/Helper/Cooldown.h"
 #include "game/Components/Helper/NumberText.h"
 #include "game/Components/Manager/GameManager.h"
@@ -31,9 +33,9 @@ void FollowerCard::SetData(std::string followerId) {
     const int level = data->Level;
     if (need) need->text = NumberText::Of(config->need);
     if (icon) icon->sprite = config->icon;
-    // The base attack loses its fraction, the level bonus keeps its own.
-    const float attackNow = static_cast<float>(static_cast<int>(config->attack)) +
-                            config->extraAttack * static_cast<float>(level - 1);
+    // The base attack loses its fraction, the level bonus keeps its own (trunc, not a cast to int:
+    // an attack past the int range stays a number).
+    const float attackNow = std::trunc(config->attack) + config->extraAttack * static_cast<float>(level - 1);
     if (attack) attack->text = NumberText::Of(attackNow);
     if (hp) hp->text = NumberText::Of(config->health + config->extraHealth * (level - 1));
     UpdateHaveCount();

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <regex>
 #include <set>
 
@@ -21,15 +22,25 @@ struct TableFolder {
                ("lumeko-config-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(path);
-        std::filesystem::copy(ConfigLoader::DefaultFolder(), path);
+        std::filesystem::copy(std::filesystem::path(LUMEKO_CONTENT_DIR) / "config", path);
     }
     ~TableFolder() { std::filesystem::remove_all(path); }
     void Write(const std::string& file, const std::string& text) const { std::ofstream(path / file) << text; }
+    /// Sets the value at a JSON pointer of a shipped table (a null value removes it).
+    void Patch(const std::string& file, const std::string& pointer, const nlohmann::json& value) const {
+        nlohmann::json table = nlohmann::json::parse(std::ifstream(path / file));
+        const nlohmann::json::json_pointer at(pointer);
+        if (value.is_null())
+            table[at.parent_pointer()].erase(at.back());
+        else
+            table[at] = value;
+        Write(file, table.dump(2));
+    }
 };
 
 std::string LoadError(const std::filesystem::path& folder) {
     try {
-        ConfigLoader::Load(folder, nullptr);
+        ConfigLoader::Load(Engine::FileSource::Folder(folder), nullptr);
     } catch (const ConfigError& error) {
         return error.what();
     }
@@ -115,6 +126,15 @@ TEST(ConfigTables, ABrokenFileNamesTheFileTheRowAndTheField) {
         {"BasicConfig.json", "{\"carSpeed\": true}",
          "BasicConfig\\.json: field 'carSpeed': expected a number"},
         {"FollowerConfigs.json", R"({"configs":[[]]})", "FollowerConfigs\\.json: row 1: expected an object"},
+        {"BasicConfig.json", R"({"carSpeed": 1e400})",
+         "BasicConfig\\.json: not valid JSON .*number overflow"},
+        {"BasicConfig.json", R"({"carSpeed": 6, "carSpeed": -1})",
+         "BasicConfig\\.json: field 'carSpeed': given twice"},
+        {"StageConfigs.json",
+         R"({"configs":[{"part":1,"roadCount":2,"fightCount":2},{"part":2,"roadCount":2,"roadCount":0,"fightCount":2}]})",
+         "StageConfigs\\.json: row 2: field 'roadCount': given twice in one object"},
+        {"BasicConfig.json", R"({"carSpeed": 6, "a\u000a\u0001b": 1, "a\u000a\u0001b": 2})",
+         "BasicConfig\\.json: field 'a\\\\n\\\\x01b': given twice"},
     };
     for (const Case& c : cases) {
         TableFolder folder;
@@ -124,8 +144,75 @@ TEST(ConfigTables, ABrokenFileNamesTheFileTheRowAndTheField) {
     }
     TableFolder folder;
     std::filesystem::remove(folder.path / "BasicConfig.json");
-    EXPECT_TRUE(
-        std::regex_search(LoadError(folder.path), std::regex("BasicConfig\\.json: cannot open the file")));
+    EXPECT_TRUE(std::regex_search(LoadError(folder.path), std::regex("BasicConfig\\.json: no such file")));
+    std::filesystem::create_directory(folder.path / "BasicConfig.json");
+    EXPECT_TRUE(std::regex_search(LoadError(folder.path), std::regex("BasicConfig\\.json: is a folder")));
+}
+
+TEST(ConfigTables, AValueOutOfItsTypeOrItsSenseStopsTheLoadNamingTheRowAndField) {
+    struct Case {
+        const char* file;
+        const char* pointer;
+        nlohmann::json value;
+        std::string expected;  // a regex over the error line
+    };
+    const std::vector<Case> cases = {
+        {"FollowerConfigs.json", "/configs/1/health", 4294967296LL,
+         "row 2: field 'health': 4294967296 is out of the 32-bit"},
+        {"FollowerConfigs.json", "/configs/1/need", 18446744073709551615ULL,
+         "row 2: field 'need': .* out of the 32-bit"},
+        {"FollowerConfigs.json", "/configs/0/attack", 1e39, "row 1: field 'attack': out of a float's range"},
+        {"FollowerConfigs.json", "/configs/2/attackSpeed", 0,
+         "row 3: field 'attackSpeed': must be above 0, not 0"},
+        {"FollowerConfigs.json", "/configs/2/speed", -1.5, "row 3: field 'speed': must be above 0"},
+        {"FollowerConfigs.json", "/configs/0/health", 0, "row 1: field 'health': must be at least 1"},
+        {"FollowerConfigs.json", "/configs/0/need", -1, "row 1: field 'need': must be at least 0"},
+        {"FollowerConfigs.json", "/configs/0/weight", -5, "row 1: field 'weight': must be at least 0"},
+        {"FollowerConfigs.json", "/configs/0/critical", 1.5, "row 1: field 'critical': must be from 0 to 1"},
+        {"FollowerConfigs.json", "/configs/0/spiritDropRate", -0.1,
+         "row 1: field 'spiritDropRate': must be from 0 to 1"},
+        {"FollowerConfigs.json", "/configs/3/id", "db8b98352ed8454d829da116bd24ba2e",
+         "row 4: field 'id': repeats the value of row 1"},
+        {"FollowerConfigs.json", "/configs/0/id", "someone else", "no row has the starting follower's id"},
+        {"FollowerConfigs.json", "/configs", nlohmann::json::array(), "the table has no rows"},
+        {"PlayerConfigs.json", "/configs/0/attackConfig/attackSpeed", 0.0,
+         "row 1: field 'attackConfig\\.attackSpeed': must be above 0"},
+        {"PlayerConfigs.json", "/configs/0/healthConfig/health", -300,
+         "row 1: field 'healthConfig\\.health': must be at least 1"},
+        {"PlayerConfigs.json", "/configs/0/skillConfig/cost", -3,
+         "row 1: field 'skillConfig\\.cost': must be at least 0"},
+        {"PlayerConfigs.json", "/configs/1/level", 1, "row 2: field 'level': repeats the value of row 1"},
+        {"PlayerConfigs.json", "/configs/0/level", 99, "no row has level 1 of levels 1 to"},
+        {"StageConfigs.json", "/configs/1/roadCount", 0, "row 2: field 'roadCount': must be at least 1"},
+        {"StageConfigs.json", "/configs/1/part", 1, "row 2: field 'part': repeats the value of row 1"},
+        {"StageConfigs.json", "/configs/0/part", 7, "no row has part 1"},
+        {"BasicConfig.json", "/carSpeed", 0, "field 'carSpeed': must be above 0"},
+    };
+    for (const Case& c : cases) {
+        TableFolder folder;
+        folder.Patch(c.file, c.pointer, c.value);
+        const std::string error = LoadError(folder.path);
+        EXPECT_TRUE(std::regex_search(error, std::regex(std::string(c.file) + ": .*" + c.expected)))
+            << c.pointer << " got: " << error;
+    }
+}
+
+TEST(ConfigTables, ATableReadsThroughTheFileLayerFromMemory) {
+    const Engine::FileSource shipped = ConfigLoader::DefaultFolder();
+    std::map<std::string, std::string, std::less<>> files;
+    for (const char* name :
+         {"FollowerConfigs.json", "StageConfigs.json", "PlayerConfigs.json", "BasicConfig.json"})
+        files[name] = shipped.Read(name).bytes;
+    files["BasicConfig.json"] = R"({"carSpeed": 2.5})";
+    const Content::ConfigTables tables = ConfigLoader::Load(Engine::FileSource::Memory(files), nullptr);
+    EXPECT_FLOAT_EQ(tables.basicConfigs->carSpeed, 2.5f);
+    files.erase("StageConfigs.json");
+    try {
+        ConfigLoader::Load(Engine::FileSource::Memory(files), nullptr);
+        ADD_FAILURE() << "a missing table loads";
+    } catch (const ConfigError& error) {
+        EXPECT_STREQ(error.what(), "StageConfigs.json: no such file");
+    }
 }
 
 }  // namespace

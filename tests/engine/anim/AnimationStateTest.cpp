@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <stdexcept>
 #include <string>
@@ -151,6 +152,42 @@ TEST_F(AnimationStateTest, StateAndEntryTimeScalesMultiply) {
         scaled.Update(0.4f);
         EXPECT_FLOAT_EQ(entry->trackTime(), c.expectedTime) << c.stateScale << " x " << c.entryScale;
     }
+}
+
+TEST_F(AnimationStateTest, AnAnimationFarShorterThanAFrameQueuesABoundedNumberOfNotices) {
+    const auto tiny = SkeletonData::FromJson(
+        R"({"bones": [{"name": "root"}], "animations": {"blink": {"duration": 1e-30, "timelines": [
+             {"type": "event", "keys": [{"time": 0, "name": "tick"}]}]}}})",
+        "tiny.json");
+    ASSERT_NE(tiny, nullptr);
+    AnimationState blinking(tiny);
+    int notices = 0;
+    blinking.onComplete.AddListener([&](TrackEntry&) { ++notices; });
+    blinking.onEvent.AddListener([&](TrackEntry&, const AnimationEvent&) { ++notices; });
+    blinking.SetAnimation(0, "blink", true);
+    blinking.Update(1.0f / 60.0f);
+    EXPECT_GT(notices, 0);
+    EXPECT_LE(notices, 2 * AnimationState::kMaxLoopsPerUpdate + 1);
+}
+
+TEST_F(AnimationStateTest, ANonFiniteTimeScaleOrStepIsRefusedWithALine) {
+    const auto entry = state.SetAnimation(0, "walk", true);
+    state.SetTimeScale(2.0f);
+    entry->SetTimeScale(0.5f);
+    for (const float bad : {std::nanf(""), INFINITY, -INFINITY}) {
+        LogCapture capture;
+        state.SetTimeScale(bad);
+        entry->SetTimeScale(bad);
+        EXPECT_EQ(capture.Errors().size(), 2u) << bad;
+    }
+    EXPECT_FLOAT_EQ(state.timeScale(), 2.0f);
+    EXPECT_FLOAT_EQ(entry->timeScale(), 0.5f);
+    LogCapture capture;
+    state.Update(std::nanf(""));
+    state.Update(INFINITY);
+    EXPECT_EQ(capture.Errors().size(), 1u) << "one line per state";
+    state.Update(0.1f);
+    EXPECT_FLOAT_EQ(entry->trackTime(), 0.1f) << "a refused step moves nothing";
 }
 
 TEST_F(AnimationStateTest, UnknownAnimationIsRefusedWithOneErrorLineAndChangesNothing) {

@@ -74,6 +74,18 @@ TEST(SkeletonData, BadFilesAreRefusedWithOneLineNamingFileAndField) {
          "animations.x.timelines[0].keys[1].time: keys must be in time order"},
         {R"({"bones": [{"name": "a"}], "animations": {"x": {"timelines": [{"type": "event", "keys": [{"time": 1}]}]}}})",
          "animations.x.timelines[0].keys[0].name: is required"},
+        {R"({"bones": [{"name": "a"}], "animations": {"x": {"timelines": [{"type": "event", "keys": [
+             {"time": 0, "name": "e", "int": 3000000000}]}]}}})",
+         "animations.x.timelines[0].keys[0].int: is out of the 32-bit range"},
+        {R"({"bones": [{"name": "a"}], "animations": {"x": {"timelines": [{"type": "event", "keys": [
+             {"time": 0, "name": "e", "int": 18446744073709551615}]}]}}})",
+         "keys[0].int: is out of the 32-bit range"},
+        {R"({"bones": [{"name": "a"}], "animations": {"x": {"timelines": [{"type": "event", "keys": [
+             {"time": 0, "name": "e", "int": 1e30}]}]}}})",
+         "keys[0].int: must be a whole number"},
+        {R"({"bones": [{"name": "a", "x": 1e39}]})", "bones[0].x: is out of a float's range"},
+        {R"({"bones": [{"name": "a"}], "animations": {"x\ny": {"duration": -1}}})",
+         "animations.x\\ny.duration: must not be negative"},
     };
     for (const Case& c : cases) {
         LogCapture log;

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
+#include <sys/fsuid.h>
+#include <unistd.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 
 #include "engine/prefs/PlayerPrefs.h"
@@ -29,6 +33,32 @@ struct PlayerPrefsTest : ::testing::Test {
 
     void WriteFile(const std::string& text) const { std::ofstream(file, std::ios::binary) << text; }
     void Reopen() const { PlayerPrefs::SetFolder(folder); }
+    static std::string Contents(const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+};
+
+/// While alive, this process cannot read `file`; as root (CI) it reads and writes as another user,
+/// since root reads every file whatever its mode.
+class Unreadable {
+public:
+    Unreadable(const fs::path& file, const fs::path& folder) {
+        fs::permissions(file, fs::perms::none);
+        if (geteuid() != 0) return;
+        fs::permissions(folder, fs::perms::all);
+        setfsuid(65534);
+        switched = setfsuid(static_cast<uid_t>(-1)) == 65534;
+    }
+    ~Unreadable() {
+        if (switched) setfsuid(0);
+    }
+    Unreadable(const Unreadable&) = delete;
+    Unreadable& operator=(const Unreadable&) = delete;
+    [[nodiscard]] bool works() const { return geteuid() != 0 || switched; }
+
+private:
+    bool switched = false;
 };
 
 TEST_F(PlayerPrefsTest, ValuesSurviveAReopen) {
@@ -43,7 +73,9 @@ TEST_F(PlayerPrefsTest, ValuesSurviveAReopen) {
     EXPECT_EQ(PlayerPrefs::GetString("account"), "玩家 one");
     EXPECT_FALSE(PlayerPrefs::HasKey("gone"));
     EXPECT_EQ(PlayerPrefs::folder(), folder);
-    EXPECT_FALSE(fs::exists(folder / "prefs.json.tmp")) << "the temporary file is renamed, never left";
+    for (const auto& entry : fs::directory_iterator(folder))
+        EXPECT_EQ(entry.path().filename(), PlayerPrefs::kFileName)
+            << "the temporary file is renamed, never left";
 }
 
 TEST_F(PlayerPrefsTest, AStringCutInsideACharacterIsStillWrittenAndSoAreLaterChanges) {
@@ -93,6 +125,71 @@ TEST_F(PlayerPrefsTest, ADamagedFileIsLoggedOnceAndReadAsEmpty) {
     PlayerPrefs::SetInt("Agree", 1);
     EXPECT_TRUE(nlohmann::json::parse(std::ifstream(file)).is_object())
         << "the next change writes a sound file";
+}
+
+TEST_F(PlayerPrefsTest, ABadFileIsNeverReplacedBeforeItIsKeptAside) {
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    struct Case {
+        const char* what;
+        std::string contents;
+        bool unreadable;
+        const char* mentions;
+    };
+    const Case cases[] = {
+        {"cut short", R"({"Agree": 1, "account": "some)", false, "damaged"},
+        {"nested deeper than the store writes", R"({"Agree": 1, "deep": )" + deep + "}", false, "damaged"},
+        {"unreadable", R"({"Agree": 1, "account": "kept"})", true, "left alone"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const auto& entry : fs::directory_iterator(folder)) fs::remove(entry.path());
+        WriteFile(c.contents);
+        LogCapture log;
+        {
+            std::optional<Unreadable> lock;
+            if (c.unreadable) lock.emplace(file, folder);
+            if (lock && !lock->works()) GTEST_SKIP() << "cannot read as another user here";
+            Reopen();
+            EXPECT_EQ(PlayerPrefs::GetInt("Agree", -1), -1);
+            PlayerPrefs::SetInt("volume", 3);
+            EXPECT_EQ(PlayerPrefs::GetInt("volume"), 3) << "the store goes on in memory";
+        }
+        ASSERT_EQ(log.Errors().size(), 1u);
+        EXPECT_NE(log.Errors()[0].find(c.mentions), std::string::npos) << log.Errors()[0];
+        EXPECT_NE(log.Errors()[0].find(file.string()), std::string::npos) << log.Errors()[0];
+        if (c.unreadable) {
+            fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+            EXPECT_EQ(Contents(file), c.contents) << "a file that could not be read is left as it was";
+        } else {
+            EXPECT_EQ(Contents(folder / "prefs.json.damaged"), c.contents)
+                << "the damaged file is kept aside";
+            EXPECT_TRUE(nlohmann::json::parse(Contents(file)).is_object()) << "and a sound one replaces it";
+        }
+    }
+}
+
+TEST_F(PlayerPrefsTest, ALinkPlantedInTheFolderIsNeverWrittenThrough) {
+    const fs::path victim = folder / "victim";
+    std::ofstream(victim) << "untouched";
+    for (const char* name : {"prefs.json.tmp", "prefs.json.tmp-000000"})
+        fs::create_symlink(victim, folder / name);
+    PlayerPrefs::SetInt("Agree", 1);
+    Reopen();
+    EXPECT_EQ(PlayerPrefs::GetInt("Agree"), 1);
+    EXPECT_EQ(Contents(victim), "untouched");
+}
+
+TEST_F(PlayerPrefsTest, NonFiniteFloatsAreRefusedWithALine) {
+    PlayerPrefs::SetFloat("volume", 0.5f);
+    for (const float bad : {std::nanf(""), INFINITY, -INFINITY}) {
+        LogCapture log;
+        PlayerPrefs::SetFloat("volume", bad);
+        EXPECT_EQ(log.Errors().size(), 1u) << bad;
+        EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("volume"), 0.5f) << "the old value stays";
+    }
+    WriteFile(R"({"huge": 1e300})");
+    Reopen();
+    EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("huge", -1.0f), -1.0f) << "out of a float's range";
 }
 
 TEST_F(PlayerPrefsTest, AnUnwritableFolderKeepsTheValuesForThisRunWithOneLine) {

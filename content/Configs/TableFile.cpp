@@ -1,0 +1,92 @@
+#include "content/Configs/TableFile.h"
+
+#include <optional>
+#include <set>
+#include <vector>
+
+#include "content/Configs/ConfigError.h"
+#include "engine/core/Quoted.h"
+
+namespace Content {
+namespace {
+
+using Json = nlohmann::json;
+
+/// Follows the parser through the nesting to name where a key repeats.
+class DuplicateKeyFinder {
+public:
+    bool operator()(int /*depth*/, Json::parse_event_t event, Json& parsed) {
+        switch (event) {
+            case Json::parse_event_t::object_start:
+            case Json::parse_event_t::array_start:
+                EnterValue();
+                stack.push_back({event == Json::parse_event_t::array_start});
+                break;
+            case Json::parse_event_t::object_end:
+            case Json::parse_event_t::array_end:
+                if (!stack.empty()) stack.pop_back();
+                break;
+            case Json::parse_event_t::key:
+                if (!stack.empty()) {
+                    Frame& frame = stack.back();
+                    frame.key = parsed.get<std::string>();
+                    if (!frame.keys.insert(frame.key).second && !found) found = Where();
+                }
+                break;
+            case Json::parse_event_t::value:
+                EnterValue();
+                break;
+        }
+        return true;
+    }
+    /// "row N: field 'a.b'" or "field 'a'" for the first repeated key, if any.
+    std::optional<std::string> found;
+
+private:
+    struct Frame {
+        bool array = false;
+        int index = -1;
+        std::string key;
+        std::set<std::string> keys;
+    };
+    void EnterValue() {
+        if (!stack.empty() && stack.back().array) ++stack.back().index;
+    }
+    std::string Where() const {
+        // A list table's rows are the objects of its top-level "configs" list.
+        std::size_t from = 0;
+        std::string row;
+        if (stack.size() >= 3 && !stack[0].array && stack[0].key == "configs" && stack[1].array) {
+            row = "row " + std::to_string(stack[1].index + 1) + ": ";
+            from = 2;
+        }
+        std::string field;
+        for (std::size_t i = from; i < stack.size(); ++i) {
+            if (stack[i].array)
+                field += "[" + std::to_string(stack[i].index) + "]";
+            else
+                field += (field.empty() ? "" : ".") + stack[i].key;
+        }
+        return row + "field " + Engine::Quoted(field);
+    }
+    std::vector<Frame> stack;
+};
+
+}  // namespace
+
+Json TableFile::Read(const Engine::FileSource& files, const std::string& name) {
+    const std::string file = files.PathOf(name);
+    const Engine::FileSource::Result read = files.Read(name);
+    if (read.status != Engine::FileSource::Status::Read) throw ConfigError(read.error);
+    DuplicateKeyFinder duplicates;
+    Json document;
+    try {
+        document = Json::parse(read.bytes, std::ref(duplicates));
+    } catch (const Json::exception& error) {
+        throw ConfigError(file + ": not valid JSON (" + error.what() + ")");
+    }
+    if (duplicates.found) throw ConfigError(file + ": " + *duplicates.found + ": given twice in one object");
+    return document;
+}
+
+}  // namespace Content

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace Engine {
+
+/// Where the game reads its files at run time: a folder, or files held in memory. Every read goes
+/// through SDL_RWops, so on Android a relative folder reads from the package's assets.
+class FileSource {
+public:
+    enum class Status { Read, Missing, Unreadable };
+    struct Result {
+        Status status = Status::Missing;
+        std::string bytes;
+        /// One line naming the file and what went wrong (empty when read).
+        std::string error;
+    };
+
+    /// Files under `folder` (empty: names are paths as given).
+    [[nodiscard]] static FileSource Folder(std::filesystem::path folder);
+    /// Files held in memory by name (tests, fuzzing).
+    [[nodiscard]] static FileSource Memory(std::map<std::string, std::string, std::less<>> files);
+
+    /// The whole file; a folder where a file should be, or a failed read, is Unreadable.
+    [[nodiscard]] Result Read(std::string_view name) const;
+    /// How error lines name the file.
+    [[nodiscard]] std::string PathOf(std::string_view name) const;
+
+private:
+    std::filesystem::path folder;
+    std::shared_ptr<const std::map<std::string, std::string, std::less<>>> memory;
+};
+
+}  // namespace Engine
