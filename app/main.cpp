@@ -1,22 +1,21 @@
-// lumeko: the game executable. Parses the flags, then hands over to the run loop with the game content.
+// lumeko: the desktop executable. Reads the flags, then runs the game library.
 #include <cstdio>
-#include <string>
 #include <vector>
 
-#include "content/GameContent.h"
-#include "content/Scenes/RunStarter.h"
-#include "engine/platform/RunLoop.h"
+#include "app/CommandLine.h"
+#include "app/Game.h"
 
 int main(int argc, char** argv) {
-    std::vector<std::string> args(argv + 1, argv + argc);
-    // The game's own flag; the engine parses the rest.
-    if (std::erase(args, std::string("--start-run")) > 0) Content::RunStarter::Request();
-    std::string error;
-    auto options = Engine::LaunchOptions::Parse(args, error);
-    if (!options) {
-        std::fprintf(stderr, "lumeko: %s\n%s [--start-run]\n", error.c_str(), Engine::LaunchOptions::Usage());
-        return 2;
+    const App::CommandLine::Parsed parsed = App::CommandLine::Parse({argv + 1, argv + argc});
+    switch (parsed.outcome) {
+        case App::CommandLine::Outcome::Help:
+            std::fputs(App::CommandLine::Help().c_str(), stdout);
+            return 0;
+        case App::CommandLine::Outcome::Refused:
+            std::fprintf(stderr, "lumeko: %s; %s\n", parsed.error.c_str(), App::CommandLine::Usage().c_str());
+            return 2;
+        case App::CommandLine::Outcome::Run:
+            break;
     }
-    return Engine::RunLoop::Run(*options,
-                                [](Engine::Runtime& runtime) { Content::GameContent::Install(runtime); });
+    return App::Game::Run(parsed.options, parsed.startRun);
 }

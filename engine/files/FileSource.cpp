@@ -53,6 +53,11 @@ FileSource::Result FileSource::Read(std::string_view name) const {
             result.error = path + ": no such file";
             return result;
         }
+        // SDL refuses a stream over no bytes; an empty file reads as empty.
+        if (found->second.empty()) {
+            result.status = Status::Read;
+            return result;
+        }
         stream = SDL_RWFromConstMem(found->second.data(), static_cast<int>(found->second.size()));
     } else {
         std::error_code ignored;
@@ -72,7 +77,7 @@ FileSource::Result FileSource::Read(std::string_view name) const {
             return result;
         }
     }
-    if (!ReadAll(stream, result.bytes)) {
+    if (!stream || !ReadAll(stream, result.bytes)) {
         result.status = Status::Unreadable;
         result.error = path + ": cannot be read (" + std::string(SDL_GetError()) + ")";
         result.bytes.clear();

@@ -3,11 +3,10 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace Engine {
 
-/// The flags of the game executable.
+/// How the run loop runs the game (the desktop executable sets them from its flags).
 struct LaunchOptions {
     bool headless = false;
     /// Quit after this many frames; unset: run until the window closes.
@@ -17,10 +16,6 @@ struct LaunchOptions {
     int screenHeight = 1920;
     /// Write the last frame as a PNG to this file (needs `frames`); unset: no picture.
     std::optional<std::string> screenshotPath;
-
-    /// Parses argv; on a bad flag returns nullopt and sets `error` to a line naming it.
-    static std::optional<LaunchOptions> Parse(const std::vector<std::string>& args, std::string& error);
-    static const char* Usage();
 };
 
 }  // namespace Engine

@@ -14,7 +14,9 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
 #include "engine/physics/PhysicsModule.h"
+#include "engine/platform/AppLifecycle.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/PhoneScreen.h"
 #include "engine/render/NullBackend.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SdlBackend.h"
@@ -52,13 +54,44 @@ public:
     }
     [[nodiscard]] SDL_Window* handle() const noexcept { return window; }
 
-    /// Hands pointer events to Input; returns false once the user closes the window.
-    bool PumpEvents() {
+    /// Hands pointer events to Input and, while the game is paused (the window hidden or the app in
+    /// the background), waits for the events that resume it; `resumed` tells that time stood still.
+    /// Returns false once the user closes the window or the system ends the app.
+    bool PumpEvents(bool& resumed) {
+        resumed = false;
+        if (!Drain()) return false;
+        while (lifecycle.paused()) {
+            resumed = true;
+            SDL_WaitEvent(nullptr);
+            if (!Drain()) return false;
+        }
+        return true;
+    }
+
+private:
+    bool Drain() {
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
             switch (event.type) {
                 case SDL_QUIT:
+                case SDL_APP_TERMINATING:
                     return false;
+                case SDL_APP_WILLENTERBACKGROUND:
+                case SDL_APP_DIDENTERBACKGROUND:
+                    lifecycle.Apply(AppLifecycle::Change::Background);
+                    break;
+                case SDL_APP_WILLENTERFOREGROUND:
+                case SDL_APP_DIDENTERFOREGROUND:
+                    lifecycle.Apply(AppLifecycle::Change::Foreground);
+                    break;
+                case SDL_WINDOWEVENT:
+                    if (event.window.event == SDL_WINDOWEVENT_HIDDEN ||
+                        event.window.event == SDL_WINDOWEVENT_MINIMIZED)
+                        lifecycle.Apply(AppLifecycle::Change::Hidden);
+                    else if (event.window.event == SDL_WINDOWEVENT_SHOWN ||
+                             event.window.event == SDL_WINDOWEVENT_RESTORED)
+                        lifecycle.Apply(AppLifecycle::Change::Shown);
+                    break;
                 case SDL_MOUSEBUTTONDOWN:
                 case SDL_MOUSEBUTTONUP:
                     // Touches arrive as finger events; SDL's mouse copies of them are skipped.
@@ -82,7 +115,6 @@ public:
         return true;
     }
 
-private:
     /// Window points (origin top-left) to logical screen pixels (origin bottom-left).
     void ReportWindowPoint(int x, int y, bool down) const {
         int w = 1, h = 1;
@@ -106,6 +138,7 @@ private:
     }
 
     SDL_Window* window = nullptr;
+    AppLifecycle lifecycle;
     int logicalWidth = 1080;
     int logicalHeight = 1920;
     bool fingerDown = false;
@@ -123,7 +156,15 @@ std::unique_ptr<RenderBackend> MakeBackend(const LaunchOptions& options, const W
 
 }  // namespace
 
-int RunLoop::Run(const LaunchOptions& options, const Setup& setup) {
+int RunLoop::Run(const LaunchOptions& launch, const Setup& setup) {
+    LaunchOptions options = launch;
+#ifdef __ANDROID__
+    // A phone draws the display's own pixels; only the desktop scales a chosen screen into a window.
+    if (const auto display = PhoneScreen::OfDisplay()) {
+        options.screenWidth = display->width;
+        options.screenHeight = display->height;
+    }
+#endif
     Application::headless = options.headless;
     Application::quitRequested = false;
     Screen::SetResolution(options.screenWidth, options.screenHeight);
@@ -159,7 +200,9 @@ int RunLoop::Run(const LaunchOptions& options, const Setup& setup) {
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
     for (int frame = 0; !options.frames || frame < *options.frames; ++frame) {
-        if (window && !window->PumpEvents()) break;
+        bool resumed = false;
+        if (window && !window->PumpEvents(resumed)) break;
+        if (resumed) last = Clock::now();  // no time passes in the background
         if (options.screenshotPath && options.frames && frame + 1 == *options.frames)
             renderer.RequestScreenshot(*options.screenshotPath);
         if (options.headless) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Debug.h"
+#include "engine/files/FileSource.h"
 
 namespace Engine {
 namespace {
@@ -17,6 +18,10 @@ namespace {
 /// Open fonts by pixel size, for the current file; closed at exit.
 struct FontState {
     std::string overridePath;
+    // The font file's bytes, read once through the file layer (on a phone, from the assets); every
+    // size opened reads from them, so they live as long as the fonts.
+    std::string loadedPath;
+    std::string bytes;
     std::map<int, TTF_Font*> bySize;
     std::set<std::string> reported;  // files already named in an error line
     bool ttfStarted = false;
@@ -28,6 +33,8 @@ struct FontState {
     void CloseAll() {
         for (auto& [size, font] : bySize) TTF_CloseFont(font);
         bySize.clear();
+        loadedPath.clear();
+        bytes.clear();
     }
 };
 
@@ -48,10 +55,25 @@ TTF_Font* Open(int pixelSize) {
         state.ttfStarted = true;
     }
     const std::string file = Font::path();
-    TTF_Font* font = TTF_OpenFont(file.c_str(), pixelSize);
+    std::string problem;
+    if (state.loadedPath != file) {
+        FileSource::Result read = FileSource::Folder({}).Read(file);
+        if (read.status == FileSource::Status::Read) {
+            state.bytes = std::move(read.bytes);
+            state.loadedPath = file;
+        } else {
+            problem = read.error;
+        }
+    }
+    TTF_Font* font =
+        problem.empty()
+            ? TTF_OpenFontRW(SDL_RWFromConstMem(state.bytes.data(), static_cast<int>(state.bytes.size())), 1,
+                             pixelSize)
+            : nullptr;
+    if (problem.empty() && !font) problem = TTF_GetError();
     if (!font) {
         if (state.reported.insert(file).second)
-            Debug::LogError("Cannot open the UI font '" + file + "' (" + TTF_GetError() +
+            Debug::LogError("Cannot open the UI font '" + file + "' (" + problem +
                             "); install fonts-wqy-microhei or set LUMEKO_FONT to a .ttf/.ttc file");
         return nullptr;
     }

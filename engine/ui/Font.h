@@ -12,13 +12,18 @@ namespace Engine {
 /// How the lines of a text block line up.
 enum class LineAlign { Left, Center, Right };
 
-/// The UI font (SDL2_ttf), opened once per pixel size and kept for the process. The file is the
-/// one given to SetPath, else the environment variable LUMEKO_FONT, else the CJK font
-/// /usr/share/fonts/truetype/wqy/wqy-microhei.ttc. A file that cannot be opened gives one error
-/// line naming it; texts then draw nothing.
+/// The UI font (SDL2_ttf), read once through the file layer and opened once per pixel size. The
+/// file is the one given to SetPath, else the environment variable LUMEKO_FONT, else the CJK font
+/// /usr/share/fonts/truetype/wqy/wqy-microhei.ttc (on a phone, the package's asset
+/// fonts/wqy-microhei.ttc). A file that cannot be opened gives one error line naming it; texts
+/// then draw nothing.
 class Font {
 public:
+#ifdef __ANDROID__
+    static constexpr const char* kDefaultPath = "fonts/wqy-microhei.ttc";
+#else
     static constexpr const char* kDefaultPath = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+#endif
 
     /// The font file in use.
     [[nodiscard]] static std::string path();

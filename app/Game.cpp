@@ -1,0 +1,15 @@
+#include "app/Game.h"
+
+#include "content/GameContent.h"
+#include "content/Scenes/RunStarter.h"
+#include "engine/platform/RunLoop.h"
+
+namespace App {
+
+int Game::Run(const Engine::LaunchOptions& options, bool startRun) {
+    if (startRun) Content::RunStarter::Request();
+    return Engine::RunLoop::Run(options,
+                                [](Engine::Runtime& runtime) { Content::GameContent::Install(runtime); });
+}
+
+}  // namespace App

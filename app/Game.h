@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/platform/LaunchOptions.h"
+
+namespace App {
+
+/// The whole game behind one call, shared by the desktop executable and the phone's libmain.so.
+class Game {
+public:
+    /// Registers the content, loads the main scene and runs frames; returns the exit code (1 when
+    /// the content cannot start, such as a broken configuration table).
+    /// `startRun`: start a run of the first stage from the main scene, skipping the menus.
+    static int Run(const Engine::LaunchOptions& options, bool startRun);
+};
+
+}  // namespace App
