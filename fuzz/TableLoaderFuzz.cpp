@@ -1,8 +1,9 @@
-// Fuzz entry of the configuration-table loader: the input stands in for each of the four tables in
-// turn, beside the shipped other three. A ConfigError is the loader doing its job; anything else
-// escaping, or a sanitizer report, is a fault.
+// Fuzz entry of the configuration-table loader: the input stands in for one of the four tables
+// (chosen by its length, so every mutation can reach each), beside the shipped other three. A
+// ConfigError is the loader doing its job; anything else escaping, or a sanitizer report, is a fault.
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <map>
 #include <string>
 
@@ -17,14 +18,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             files[name] = folder.Read(name).bytes;
         return files;
     }();
-    const std::string input(reinterpret_cast<const char*>(data), size);
-    for (const auto& [name, text] : shipped) {
-        auto files = shipped;
-        files[name] = input;
-        try {
-            (void)Content::ConfigLoader::Load(Engine::FileSource::Memory(std::move(files)), nullptr);
-        } catch (const Content::ConfigError&) {
-        }
+    auto files = shipped;
+    std::next(files.begin(), static_cast<std::ptrdiff_t>(size % files.size()))->second =
+        std::string(reinterpret_cast<const char*>(data), size);
+    try {
+        (void)Content::ConfigLoader::Load(Engine::FileSource::Memory(std::move(files)), nullptr);
+    } catch (const Content::ConfigError&) {
     }
     return 0;
 }

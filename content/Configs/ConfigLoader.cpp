@@ -71,8 +71,8 @@ void RefuseRepeats(const std::string& file, const std::vector<Row>& rows, const 
         const int number = static_cast<int>(i) + 1;
         const auto [first, fresh] = seen.emplace(key(rows[i]), number);
         if (!fresh)
-            RowReader(nlohmann::json::object(), file, number)
-                .Fail(field, "repeats the value of row " + std::to_string(first->second));
+            throw ConfigError(RowReader::Where(file, number, field) + ": repeats the value of row " +
+                              std::to_string(first->second));
     }
 }
 
@@ -90,11 +90,13 @@ void CheckLinks(const Engine::FileSource& files, const ConfigTables& tables) {
         throw ConfigError(files.PathOf(kFollowers) + ": no row has the starting follower's id " +
                           Engine::Quoted(Components::Manager::Player::StartFollowerId));
     // Every profile starts at level 1 and the vehicle shop upgrades while the level is below the
-    // number of rows, reading the row of the next level: levels 1 to N must all be there.
-    for (int level = 1; level <= static_cast<int>(players.size()); ++level)
-        if (!tables.playerConfigs->Get(level))
-            throw ConfigError(files.PathOf(kPlayers) + ": no row has level " + std::to_string(level) +
-                              " of levels 1 to " + std::to_string(players.size()));
+    // number of rows, reading the row of the next level: with no level repeated, a level above
+    // the number of rows is the only way to leave one of 1 to N out.
+    for (std::size_t i = 0; i < players.size(); ++i)
+        if (players[i].level > static_cast<int>(players.size()))
+            throw ConfigError(RowReader::Where(files.PathOf(kPlayers), static_cast<int>(i) + 1, "level") +
+                              ": must be at most " + std::to_string(players.size()) +
+                              ", the number of rows (one row for each level from 1)");
     bool firstStage = false;
     for (const auto& stage : stages) firstStage = firstStage || stage.part == 1;
     if (!firstStage)

@@ -26,9 +26,13 @@ RowReader::RowReader(const nlohmann::json& rowValue, std::string fileName, int n
                      std::string fieldPrefix)
     : row(rowValue), file(std::move(fileName)), rowNumber(number), prefix(std::move(fieldPrefix)) {}
 
+std::string RowReader::Where(const std::string& file, int rowNumber, const std::string& field) {
+    const std::string row = rowNumber > 0 ? "row " + std::to_string(rowNumber) + ": " : std::string();
+    return file + ": " + row + "field " + Engine::Quoted(field);
+}
+
 void RowReader::Fail(const std::string& field, const std::string& complaint) const {
-    const std::string where = rowNumber > 0 ? "row " + std::to_string(rowNumber) + ": " : std::string();
-    throw ConfigError(file + ": " + where + "field " + Engine::Quoted(prefix + field) + ": " + complaint);
+    throw ConfigError(Where(file, rowNumber, prefix + field) + ": " + complaint);
 }
 
 const nlohmann::json& RowReader::Field(const char* field, bool (nlohmann::json::*isType)() const noexcept,

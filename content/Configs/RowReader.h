@@ -23,6 +23,8 @@ public:
     [[nodiscard]] RowReader Object(const char* field) const;
     /// Throws the error for `field` with the given complaint (text from the file quoted by the caller).
     [[noreturn]] void Fail(const std::string& field, const std::string& complaint) const;
+    /// The error line for a field of a row (row 0: a file that is one object).
+    [[nodiscard]] static std::string Where(const std::string& file, int rowNumber, const std::string& field);
 
 private:
     const nlohmann::json& Field(const char* field, bool (nlohmann::json::*isType)() const noexcept,

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "content/Configs/ConfigError.h"
-#include "engine/core/Quoted.h"
+#include "content/Configs/RowReader.h"
 
 namespace Content {
 namespace {
@@ -39,8 +39,12 @@ public:
         }
         return true;
     }
-    /// "row N: field 'a.b'" or "field 'a'" for the first repeated key, if any.
-    std::optional<std::string> found;
+    /// The first repeated key, if any: its row (0 outside a list table's rows) and its field path.
+    struct Place {
+        int row = 0;
+        std::string field;
+    };
+    std::optional<Place> found;
 
 private:
     struct Frame {
@@ -52,22 +56,21 @@ private:
     void EnterValue() {
         if (!stack.empty() && stack.back().array) ++stack.back().index;
     }
-    std::string Where() const {
+    Place Where() const {
         // A list table's rows are the objects of its top-level "configs" list.
+        Place place;
         std::size_t from = 0;
-        std::string row;
         if (stack.size() >= 3 && !stack[0].array && stack[0].key == "configs" && stack[1].array) {
-            row = "row " + std::to_string(stack[1].index + 1) + ": ";
+            place.row = stack[1].index + 1;
             from = 2;
         }
-        std::string field;
         for (std::size_t i = from; i < stack.size(); ++i) {
             if (stack[i].array)
-                field += "[" + std::to_string(stack[i].index) + "]";
+                place.field += "[" + std::to_string(stack[i].index) + "]";
             else
-                field += (field.empty() ? "" : ".") + stack[i].key;
+                place.field += (place.field.empty() ? "" : ".") + stack[i].key;
         }
-        return row + "field " + Engine::Quoted(field);
+        return place;
     }
     std::vector<Frame> stack;
 };
@@ -85,7 +88,9 @@ Json TableFile::Read(const Engine::FileSource& files, const std::string& name) {
     } catch (const Json::exception& error) {
         throw ConfigError(file + ": not valid JSON (" + error.what() + ")");
     }
-    if (duplicates.found) throw ConfigError(file + ": " + *duplicates.found + ": given twice in one object");
+    if (duplicates.found)
+        throw ConfigError(RowReader::Where(file, duplicates.found->row, duplicates.found->field) +
+                          ": given twice in one object");
     return document;
 }
 

@@ -182,7 +182,7 @@ TEST(ConfigTables, AValueOutOfItsTypeOrItsSenseStopsTheLoadNamingTheRowAndField)
         {"PlayerConfigs.json", "/configs/0/skillConfig/cost", -3,
          "row 1: field 'skillConfig\\.cost': must be at least 0"},
         {"PlayerConfigs.json", "/configs/1/level", 1, "row 2: field 'level': repeats the value of row 1"},
-        {"PlayerConfigs.json", "/configs/0/level", 99, "no row has level 1 of levels 1 to"},
+        {"PlayerConfigs.json", "/configs/0/level", 99, "row 1: field 'level': must be at most 20"},
         {"StageConfigs.json", "/configs/1/roadCount", 0, "row 2: field 'roadCount': must be at least 1"},
         {"StageConfigs.json", "/configs/1/part", 1, "row 2: field 'part': repeats the value of row 1"},
         {"StageConfigs.json", "/configs/0/part", 7, "no row has part 1"},
