@@ -7,7 +7,6 @@
 #include "content/Configs/ConfigError.h"
 #include "content/Configs/RowReader.h"
 #include "content/Configs/TableFile.h"
-#include "content/ContentFiles.h"
 #include "engine/core/Quoted.h"
 #include "game/Components/Manager/Player.h"
 
@@ -156,7 +155,7 @@ ConfigTables ConfigLoader::Load(const Engine::FileSource& files, const IconLooku
 Engine::FileSource ConfigLoader::DefaultFolder() {
     if (const char* overridden = std::getenv("LUMEKO_CONFIG_DIR"); overridden && *overridden)
         return Engine::FileSource::Folder(overridden);
-    return ContentFiles::Folder("config");
+    return Engine::FileSource::Shipped("config");
 }
 
 }  // namespace Content

@@ -7,10 +7,10 @@
 #include "content/Art/SpriteLibrary.h"
 #include "content/Builders/UiColors.h"
 #include "content/Builders/UiFactory.h"
-#include "content/ContentFiles.h"
 #include "engine/anim/SkeletonData.h"
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/core/GameObject.h"
+#include "engine/files/FileSource.h"
 #include "game/Components/UI/SlotMachines.h"
 #include "game/Components/UI/SpiritGacha.h"
 #include "game/ReferenceCollector/ReferenceCollector.h"
@@ -26,7 +26,7 @@ std::shared_ptr<const Engine::SkeletonData> Skeleton(const std::string& name) {
     static std::map<std::string, std::shared_ptr<const Engine::SkeletonData>> loaded;
     auto [it, fresh] = loaded.try_emplace(name);
     if (fresh)
-        it->second = Engine::SkeletonData::Load(ContentFiles::Folder("skeletons"), name + ".json",
+        it->second = Engine::SkeletonData::Load(Engine::FileSource::Shipped("skeletons"), name + ".json",
                                                 &Art::SpriteLibrary::Get);
     return it->second;
 }

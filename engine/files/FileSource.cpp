@@ -32,6 +32,15 @@ FileSource FileSource::Folder(std::filesystem::path path) {
     return source;
 }
 
+FileSource FileSource::Shipped(std::string_view shippedFolder) {
+#ifdef __ANDROID__
+    // SDL reads relative paths from the package's assets, where the build copies content/.
+    return Folder(std::filesystem::path(shippedFolder));
+#else
+    return Folder(std::filesystem::path(LUMEKO_SHIPPED_DIR) / shippedFolder);
+#endif
+}
+
 FileSource FileSource::Memory(std::map<std::string, std::string, std::less<>> files) {
     FileSource source;
     source.memory = std::make_shared<const std::map<std::string, std::string, std::less<>>>(std::move(files));

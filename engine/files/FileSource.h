@@ -22,6 +22,9 @@ public:
 
     /// Files under `folder` (empty: names are paths as given).
     [[nodiscard]] static FileSource Folder(std::filesystem::path folder);
+    /// A folder of the files shipped with the game: on Android in the package's assets, elsewhere
+    /// in the source tree's content folder.
+    [[nodiscard]] static FileSource Shipped(std::string_view folder);
     /// Files held in memory by name (tests, fuzzing).
     [[nodiscard]] static FileSource Memory(std::map<std::string, std::string, std::less<>> files);
 
