@@ -169,6 +169,16 @@ TEST_F(CardTest, ShowsCostIconAndStatsAtTheRunLevel) {
               scene.root->ConfigManager()->followerConfigs->configs[0].icon);
 }
 
+TEST_F(CardTest, AnAttackPastTheIntRangeStillShowsItsValue) {
+    const std::string id = scene.run->FollowerData[0]->ID;
+    const std::pair<float, float> attacks[] = {{12.7f, 15.0f}, {3.0e9f, 3.0e9f + 3.0f}, {3.4e38f, 3.4e38f}};
+    for (const auto& [attack, shown] : attacks) {
+        scene.EditFollowerTable([&](Configs::FollowerConfigs& table) { table.configs[0].attack = attack; });
+        card->SetData(id);
+        EXPECT_EQ(TextOf("Attack"), NumberText::Of(shown)) << attack;
+    }
+}
+
 TEST_F(CardTest, TheExtraCardsShowHowManySummonsAreLeft) {
     struct Case {
         int count;
