@@ -11,9 +11,12 @@ namespace App {
 /// A phone build starts without flags, so they stay here and not in the game library.
 class CommandLine {
 public:
+    /// Run the game, print the help, or refuse the flags (print the error line and the usage).
     enum class Outcome { Run, Help, Refused };
+    /// What the flags ask for.
     struct Parsed {
         Outcome outcome = Outcome::Run;
+        /// How the run loop runs the game.
         Engine::LaunchOptions options;
         /// --start-run: start a run of the first stage from the main scene.
         bool startRun = false;

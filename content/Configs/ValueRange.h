@@ -12,14 +12,18 @@ struct ValueRange {
     double high = std::numeric_limits<double>::infinity();
     bool lowIncluded = true;
 
+    /// Every value the type holds.
     [[nodiscard]] static constexpr ValueRange Any() { return {}; }
+    /// `low` or more.
     [[nodiscard]] static constexpr ValueRange AtLeast(double low) { return {low}; }
+    /// More than `low`.
     [[nodiscard]] static constexpr ValueRange Above(double low) {
         return {low, std::numeric_limits<double>::infinity(), false};
     }
     /// A rate: a fraction of 1.
     [[nodiscard]] static constexpr ValueRange Fraction() { return {0.0, 1.0}; }
 
+    /// True when `value` lies in the range.
     [[nodiscard]] bool Contains(double value) const {
         return (lowIncluded ? value >= low : value > low) && value <= high;
     }

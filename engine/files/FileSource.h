@@ -12,9 +12,13 @@ namespace Engine {
 /// through SDL_RWops, so on Android a relative folder reads from the package's assets.
 class FileSource {
 public:
+    /// Read: `bytes` holds the file. Missing: there is no such file. Unreadable: there is one, but
+    /// it cannot be read (a folder, no permission, a failing disk).
     enum class Status { Read, Missing, Unreadable };
+    /// What a read found.
     struct Result {
         Status status = Status::Missing;
+        /// The whole file when read, else empty.
         std::string bytes;
         /// One line naming the file and what went wrong (empty when read).
         std::string error;
