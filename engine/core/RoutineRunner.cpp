@@ -6,23 +6,15 @@
 #include <utility>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Guard.h"
 #include "engine/core/Time.h"
 
 namespace Engine {
 namespace {
 
 void LogRoutineError(const Behaviour* owner, const std::exception_ptr& error) {
-    std::string what = "unknown error";
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        what = e.what();
-    } catch (...) {
-    }
-    Debug::LogError("Routine of " + (owner && owner->gameObject() ? owner->name() : std::string("?")) +
-                    " failed: " + what);
+    LogFailure("Routine", owner && owner->gameObject() ? std::string_view(owner->name()) : "?", error);
 }
 
 }  // namespace

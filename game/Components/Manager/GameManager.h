@@ -51,7 +51,7 @@ public:
     /// The run's working copy of its stage row; nullptr before the first run.
     [[nodiscard]] Configs::StageConfig* CurStage() const { return curStage.get(); }
     /// The current scene's HUD, or nullptr.
-    [[nodiscard]] UI::Main::GameUI* GameUI() const;
+    [[nodiscard]] Engine::Ref<UI::Main::GameUI> GameUI() const;
 
     void Awake() override;
     /// Starts a run of the stage whose part is the player's CurLevelId and loads the road.

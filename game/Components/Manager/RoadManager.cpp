@@ -54,7 +54,7 @@ void RoadManager::OnChangeRoadClick() {
 }
 
 std::vector<int> RoadManager::RandomCount() const {
-    GameManager* run = MainController::Instance()->GameManager();
+    const Engine::Ref<GameManager> run = MainController::Instance()->GameManager();
     const int s = run->CurStage()->part + run->PassRoadCount();
     const int a = Engine::Random::Range(0, 100);
     const int flag = a > 14 ? 1 : 0;

@@ -20,8 +20,8 @@ namespace Components::Manager {
 /// and moves the vehicle between the two lanes on the lane button.
 class RoadManager : public Engine::Behaviour {
 public:
-    /// The manager of the current road scene; nullptr once that scene is gone and before the first.
-    static RoadManager* Instance() { return instance->get(); }
+    /// The manager of the current road scene; reads null once that scene is gone and before the first.
+    static Engine::Ref<RoadManager> Instance() { return *instance; }
 
     /// The vehicle.
     Engine::Ref<Components::RoadPlayer> RoadPlayer;

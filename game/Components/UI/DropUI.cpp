@@ -18,7 +18,7 @@ void DropUI::Awake() {
 
 void DropUI::Set(const std::vector<int>& list, glm::vec3 pos) {
     const std::size_t count = list.size();
-    Manager::GameManager* run = Manager::MainController::Instance()->GameManager();
+    const Engine::Ref<Manager::GameManager> run = Manager::MainController::Instance()->GameManager();
     if (coinNum) coinNum->text = NumberText::Of(list[0]);
     // The loot is credited now, when it is shown; the template shows the spirit row.
     if (count == 1) {

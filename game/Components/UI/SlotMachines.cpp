@@ -55,7 +55,7 @@ Engine::Routine SlotMachines::StartLottery() {
     }
     co_yield Engine::WaitForSecondsRealtime(4.433f);
 
-    Manager::GameManager* gameManager = Manager::MainController::Instance()->GameManager();
+    const Engine::Ref<Manager::GameManager> gameManager = Manager::MainController::Instance()->GameManager();
     const int part = gameManager->CurStage()->part;
     const int base = part / (part + 5) + 20;
     float factor = 0.0f;

@@ -38,7 +38,7 @@ void GameUI::Awake() {
 void GameUI::Start() {
     InitCard();
     UpdateEnergyNum();
-    const Manager::MainController* root = Manager::MainController::Instance();
+    const Engine::Ref<Manager::MainController> root = Manager::MainController::Instance();
     const Configs::PlayerConfig* level =
         root->ConfigManager()->playerConfigs->Get(root->Player()->SkillLevel);
     if (skillCost && level) skillCost->text = NumberText::Of(level->skillConfig.cost);
@@ -87,7 +87,7 @@ void GameUI::TurnSteeringWheel(bool isDown) {
         .SetLoops(2, Engine::LoopType::Yoyo);
 }
 
-Manager::GameManager* GameUI::GameManager() const {
+Engine::Ref<Manager::GameManager> GameUI::GameManager() const {
     return Manager::MainController::Instance()->GameManager();
 }
 

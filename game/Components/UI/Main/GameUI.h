@@ -46,7 +46,7 @@ public:
     void TurnSteeringWheel(bool isDown);
 
 private:
-    [[nodiscard]] Manager::GameManager* GameManager() const;
+    [[nodiscard]] Engine::Ref<Manager::GameManager> GameManager() const;
     void InitCard();
     Engine::Routine SkillCd();
     void OnSpeedBtnClick();
