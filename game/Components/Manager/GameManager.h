@@ -73,7 +73,7 @@ public:
     /// The rising miss mark at a world position.
     void ShowMiss(glm::vec3 pos);
 
-    /// Shuffles a list in place with a freshly seeded generator.
+    /// Shuffles a list in place with a freshly seeded generator; a list of 0 or 1 draws nothing.
     template <class List>
     static void Shuffle(List& list);
 
@@ -104,9 +104,10 @@ private:
 
 template <class List>
 void GameManager::Shuffle(List& list) {
-    // A new generator per shuffle, as the rules ask; seeded from the engine's random source so a
-    // seeded run replays its shuffles too.
-    std::mt19937 generator(Engine::Random::NextSeed());
+    if (list.size() < 2) return;
+    // A new generator per shuffle, seeded from the engine's shuffle stream: a seeded run replays its
+    // shuffles, and dealing a deck leaves the gameplay draws where they were.
+    std::mt19937 generator(Engine::Random::NextShuffleSeed());
     for (auto n = static_cast<std::ptrdiff_t>(list.size()); n > 1;) {
         std::uniform_int_distribution<std::ptrdiff_t> pick(0, n - 1);
         const std::ptrdiff_t k = pick(generator);

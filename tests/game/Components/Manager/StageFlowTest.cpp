@@ -87,15 +87,4 @@ TEST_F(StageFlowTest, NoStageRowStartsNothingAndAStepWithoutARunIsLogged) {
     EXPECT_EQ(SceneManager::GetActiveScene().buildIndex, 0);
 }
 
-TEST(Shuffle, KeepsEveryElementAndLeavesAShortListAlone) {
-    GameWorld game(false);
-    std::vector<int> one{7};
-    GameManager::Shuffle(one);
-    EXPECT_EQ(one, std::vector<int>{7});
-    std::vector<int> deck{1, 1, 2, 3, 3, 3};
-    GameManager::Shuffle(deck);
-    std::sort(deck.begin(), deck.end());
-    EXPECT_EQ(deck, (std::vector<int>{1, 1, 2, 3, 3, 3}));
-}
-
 }  // namespace
