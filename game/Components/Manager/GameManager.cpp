@@ -53,20 +53,20 @@ Engine::Ref<UI::Main::GameUI> GameManager::GameUI() const { return gameUI; }
 void GameManager::Awake() {
     rc = GetComponent<Orvane::Tool::ReferenceCollector>();
     if (rc) {
-        spiritGacha = rc->GetComponent<UI::SpiritGacha>("SpiritGacha");
-        slotMachines = rc->GetComponent<UI::SlotMachines>("SlotMachines");
-        dropUI = rc->GetComponent<UI::DropUI>("DropUI");
-        criticalUI = rc->GetGameObject("CriticalUI");
-        missUI = rc->GetGameObject("MissUI");
+        spiritGacha = rc->GetComponent<UI::SpiritGacha>(Key::SpiritGacha);
+        slotMachines = rc->GetComponent<UI::SlotMachines>(Key::SlotMachines);
+        dropUI = rc->GetComponent<UI::DropUI>(Key::DropUI);
+        criticalUI = rc->GetGameObject(Key::CriticalUI);
+        missUI = rc->GetGameObject(Key::MissUI);
     }
     Engine::SceneManager::sceneLoaded.Subscribe(
         this, [this](Engine::Scene scene, Engine::LoadSceneMode mode) { OnSceneLoaded(scene, mode); });
 }
 
 void GameManager::OnSceneLoaded(Engine::Scene /*scene*/, Engine::LoadSceneMode /*mode*/) {
-    Engine::GameObject* found = Engine::GameObject::Find("Canvas");
+    Engine::GameObject* found = Engine::GameObject::Find(MainController::Key::Canvas);
     canvas = found ? found->GetComponent<Engine::Canvas>() : nullptr;
-    Engine::Transform* hud = canvas ? canvas->transform()->Find("GameUI") : nullptr;
+    Engine::Transform* hud = canvas ? canvas->transform()->Find(Key::GameUI) : nullptr;
     gameUI = hud ? hud->gameObject()->GetComponent<UI::Main::GameUI>() : nullptr;
 }
 

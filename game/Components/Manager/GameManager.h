@@ -39,6 +39,16 @@ namespace Components::Manager {
 /// the process on the root; Coins, Spirit and Mileage total all runs of the process.
 class GameManager : public Engine::Behaviour {
 public:
+    /// The keys of the run manager's collector, and the name of the HUD under a scene's canvas (GameUI).
+    struct Key {
+        static constexpr const char* SpiritGacha = "SpiritGacha";
+        static constexpr const char* SlotMachines = "SlotMachines";
+        static constexpr const char* DropUI = "DropUI";
+        static constexpr const char* CriticalUI = "CriticalUI";
+        static constexpr const char* MissUI = "MissUI";
+        static constexpr const char* GameUI = "GameUI";
+    };
+
     int Coins = 0;             ///< tickets gathered
     int Spirit = 0;            ///< spirit gathered
     int Energy = 0;            ///< summon energy of the run

@@ -44,7 +44,7 @@ void MainController::Init() {
 
 void MainController::OnSceneLoaded(Engine::Scene scene, Engine::LoadSceneMode /*mode*/) {
     if (scene.buildIndex != Configs::Constant::MainSceneId) return;
-    Engine::GameObject* found = Engine::GameObject::Find("Canvas");
+    Engine::GameObject* found = Engine::GameObject::Find(Key::Canvas);
     Engine::Canvas* sceneCanvas = found ? found->GetComponent<Engine::Canvas>() : nullptr;
     if (!sceneCanvas) return;
     canvas = sceneCanvas;

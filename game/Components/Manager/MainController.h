@@ -27,6 +27,11 @@ class Player;
 /// whenever the main scene has loaded and opens the main menu.
 class MainController : public Engine::Behaviour {
 public:
+    /// The name of each scene's canvas, which the root and the run manager find.
+    struct Key {
+        static constexpr const char* Canvas = "Canvas";
+    };
+
     /// Template of the main menu (scene content).
     Engine::Ref<UI::Main::MainPage> mainPage;
     /// Template of the login page (scene content).

@@ -11,9 +11,9 @@ using Helper::NumberText;
 
 void DropUI::Awake() {
     rc = GetComponent<Orvane::Tool::ReferenceCollector>();
-    coinNum = rc->GetComponent<Engine::Text>("CoinNum");
-    spirit = rc->GetGameObject("Spirit");
-    spiritNum = rc->GetComponent<Engine::Text>("SpiritNum");
+    coinNum = rc->GetComponent<Engine::Text>(Key::CoinNum);
+    spirit = rc->GetGameObject(Key::Spirit);
+    spiritNum = rc->GetComponent<Engine::Text>(Key::SpiritNum);
 }
 
 void DropUI::Set(const std::vector<int>& list, glm::vec3 pos) {
