@@ -32,7 +32,7 @@ struct StageFlowTest : ::testing::Test {
     int FirstCount() const { return run->FollowerData.front()->Count; }
 };
 
-TEST_F(StageFlowTest, TheWorkedExampleOfATwoRoadStage) {
+TEST_F(StageFlowTest, ATwoRoadStageAlternatesRoadsAndBattlesThenPaysOutInTheMainScene) {
     run->Coins = 12;
     run->StartGame();
     ASSERT_NE(run->CurStage(), nullptr);
