@@ -13,8 +13,8 @@
 namespace Engine {
 namespace {
 
-void LogRoutineError(const Behaviour* owner, const std::exception_ptr& error) {
-    LogFailure("Routine", owner && owner->gameObject() ? std::string_view(owner->name()) : "?", error);
+std::string_view NameOf(const Behaviour* owner) {
+    return owner && owner->gameObject() ? std::string_view(owner->name()) : "?";
 }
 
 }  // namespace
@@ -50,7 +50,7 @@ void RoutineRunner::Advance(RoutineState& routine) {
         if (routine.finished) break;  // stopped from inside its own step
         auto& promise = top.promise();
         if (promise.error) {
-            LogRoutineError(routine.owner, promise.error);
+            LogFailure("Routine", NameOf(routine.owner), promise.error);
             routine.finished = true;
             break;
         }
@@ -96,10 +96,7 @@ void RoutineRunner::ResumeDue() {
         auto& promise = routine->stack.back().promise();
         if (promise.wait) {
             bool waiting = false;
-            try {
-                waiting = promise.wait->KeepWaiting();
-            } catch (...) {
-                LogRoutineError(routine->owner, std::current_exception());
+            if (!Guard("Routine", NameOf(routine->owner), [&] { waiting = promise.wait->KeepWaiting(); })) {
                 Finish(*routine);
                 continue;
             }
