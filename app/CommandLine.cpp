@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include <charconv>
+#include <cstdint>
 #include <functional>
 
 #include "engine/core/Quoted.h"
@@ -54,11 +55,12 @@ const std::vector<Flag>& Flags() {
              parsed.options.frames = frames;
              return std::string();
          }},
-        {"--seed", "N", "replay the same random draws",
+        {"--seed", "N", "replay the same random draws (default: a seed from the system's entropy, printed)",
          [](const std::string& text, Parsed& parsed) {
-             return ParseNumber(text, parsed.options.seed)
-                        ? std::string()
-                        : std::string("a whole number from 0 to 4294967295");
+             std::uint32_t seed = 0;
+             if (!ParseNumber(text, seed)) return std::string("a whole number from 0 to 4294967295");
+             parsed.options.seed = seed;
+             return std::string();
          }},
         {"--screen", "WxH", "the logical screen (default 1080x1920)", &ParseScreen},
         {"--screenshot", "FILE.png", "with --frames N: a PNG of the last frame",

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <exception>
 #include <string>
 
 #include "engine/anim/Skeleton.h"
 #include "engine/anim/TimeScale.h"
 #include "engine/core/Debug.h"
+#include "engine/core/Guard.h"
 
 namespace Engine {
 
@@ -212,13 +212,7 @@ void AnimationState::Drain() {
     for (std::size_t i = 0; i < queue.size(); ++i) {
         const Pending notice = queue[i];
         // A failing listener is logged; the drain must end, or no notice would ever arrive again.
-        try {
-            Deliver(notice);
-        } catch (const std::exception& error) {
-            Debug::LogError(std::string("AnimationState listener failed: ") + error.what());
-        } catch (...) {
-            Debug::LogError("AnimationState listener failed");
-        }
+        Guard("AnimationState listener", "", [&] { Deliver(notice); });
     }
     queue.clear();
     draining = false;

@@ -23,6 +23,7 @@ TEST(CommandLine, ReadsEveryFlag) {
     const auto none = CommandLine::Parse({});
     EXPECT_FALSE(none.options.screenshotPath);
     EXPECT_FALSE(none.startRun);
+    EXPECT_FALSE(none.options.seed) << "chosen from entropy by the run loop";
 }
 
 TEST(CommandLine, HelpAsksForTheUsageOfEveryFlag) {
