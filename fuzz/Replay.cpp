@@ -3,20 +3,23 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <string>
+
+#include "engine/files/FileSource.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
 
 int main(int argc, char** argv) {
     int replayed = 0;
     for (int i = 1; i < argc; ++i) {
+        const Engine::FileSource folder = Engine::FileSource::Folder(argv[i]);
         for (const auto& entry : std::filesystem::directory_iterator(argv[i])) {
             if (!entry.is_regular_file()) continue;
-            std::ifstream file(entry.path(), std::ios::binary);
-            const std::string bytes{std::istreambuf_iterator<char>(file), {}};
-            LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+            const Engine::FileSource::Result file = folder.Read(entry.path().filename().string());
+            if (file.status != Engine::FileSource::Status::Read) {
+                std::fprintf(stderr, "%s\n", file.error.c_str());
+                return 1;
+            }
+            LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(file.bytes.data()), file.bytes.size());
             ++replayed;
         }
     }
