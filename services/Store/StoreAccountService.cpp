@@ -13,6 +13,7 @@ namespace {
 
 struct State {
     bool initialized = false;
+    int initCount = 0;
     StoreCoreOptions core;
     std::optional<ComplianceOption> compliance;
     std::optional<StoreAccount> kept;
@@ -42,12 +43,15 @@ StoreAccount NewAccount() {
 void StoreAccountService::Init(const StoreCoreOptions& core, const std::vector<ComplianceOption>& options) {
     State& s = *state;
     s.initialized = true;
+    ++s.initCount;
     s.core = core;
     s.compliance = options.empty() ? std::nullopt : std::optional<ComplianceOption>(options.front());
     s.kept = KeptAccountFile::Read();
 }
 
 bool StoreAccountService::IsInitialized() { return state->initialized; }
+
+int StoreAccountService::InitCount() { return state->initCount; }
 
 std::optional<ComplianceOption> StoreAccountService::Compliance() { return state->compliance; }
 

@@ -22,6 +22,8 @@ public:
     /// Starts the service; afterwards the account and compliance operations can be used.
     static void Init(const StoreCoreOptions& core, const std::vector<ComplianceOption>& options);
     [[nodiscard]] static bool IsInitialized();
+    /// How many times Init has run in this process (tests check the game starts the store once).
+    [[nodiscard]] static int InitCount();
     /// The compliance option the service was started with, if any.
     [[nodiscard]] static std::optional<ComplianceOption> Compliance();
     /// The game's registration as passed to Init.

@@ -6,6 +6,7 @@
 #include "engine/core/Debug.h"
 #include "game/Components/Manager/ConfigManager.h"
 #include "game/Components/Manager/MainController.h"
+#include "game/Components/UI/Main/LoginPage.h"
 #include "game/Components/UI/Toast.h"
 #include "services/Store/ComplianceCode.h"
 #include "services/Store/ComplianceService.h"
@@ -106,6 +107,8 @@ void TaptapManager::ComplianceCallback(int code, const std::string& /*errorMsg*/
             break;
     }
     Logout();
+    // A refusal right after a fresh login leaves the main scene with no page: offer the login again.
+    UI::Main::LoginPage::OfferLoginAgain();
 }
 
 void TaptapManager::Logout() { StoreAccountService::Logout(); }
