@@ -12,7 +12,6 @@
 #include "services/Store/LoginDialog.h"
 #include "services/Store/StoreAccountService.h"
 #include "tests/fixtures/GameWorld.h"
-#include "tests/fixtures/Toasts.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/UiTestDriver.h"
 
@@ -92,7 +91,8 @@ TEST_F(TaptapManagerTest, EveryComplianceCodeOpensTheMenuOrRefusesWithItsToastAn
             << "Login yields the account before the check answers";
         game.Run(0.2);
         EXPECT_EQ(menusOpened - menusBefore, c.toast ? 0 : 1);
-        EXPECT_EQ(VisibleToasts(), c.toast ? std::vector<std::string>{c.toast} : std::vector<std::string>{});
+        EXPECT_EQ(GameWorld::VisibleToasts(),
+                  c.toast ? std::vector<std::string>{c.toast} : std::vector<std::string>{});
         EXPECT_EQ(game.Await(store.Logged()), c.toast == nullptr) << "a refusal leaves no kept account";
         EXPECT_EQ(KeptAccountFile::Read().has_value(), c.toast == nullptr);
         game.Run(2.5);  // the toast is gone before the next case

@@ -17,7 +17,6 @@
 #include "services/Store/KeptAccountFile.h"
 #include "services/Store/StoreAccountService.h"
 #include "tests/fixtures/GameWorld.h"
-#include "tests/fixtures/Toasts.h"
 #include "tests/support/UiTestDriver.h"
 
 using namespace Engine;
@@ -101,7 +100,7 @@ TEST_F(LoginPageTest, AKeptAccountOpensTheMenuAtOnceOnEveryLoadAndTheStoreStarts
 TEST_F(LoginPageTest, TheStoreLoginNeedsTheTick) {
     Settle();
     ASSERT_TRUE(Press(Key::TapTapBtn));
-    EXPECT_EQ(VisibleToasts(), std::vector<std::string>{"请先同意协议"});
+    EXPECT_EQ(GameWorld::VisibleToasts(), std::vector<std::string>{"请先同意协议"});
     EXPECT_EQ(StoreAccountService::InitCount(), 0);
     EXPECT_EQ(LoginPages(), 1);
 }
@@ -145,7 +144,7 @@ TEST_F(LoginPageTest, ARefusalAfterAFreshLoginOffersTheLoginAgain) {
     ComplianceService::ScriptNextResult(ComplianceCode::AgeLimit);
     ASSERT_TRUE(Press(Key::TapTapBtn));
     Settle();
-    EXPECT_EQ(VisibleToasts(), std::vector<std::string>{"未满12周岁"});
+    EXPECT_EQ(GameWorld::VisibleToasts(), std::vector<std::string>{"未满12周岁"});
     EXPECT_EQ(MainPages(), 0);
     ASSERT_EQ(LoginPages(), 1) << "a new page to log in again";
     EXPECT_TRUE(GouShown());
@@ -168,7 +167,7 @@ TEST_F(LoginPageTest, TheLinksOpenTheirPagesWithTheTickClearedAndTheTouristButto
                                                 "https://www.example.com/app/userPrivacyPolicy.html"}));
     EXPECT_EQ(LoginPages(), 1);
     EXPECT_EQ(MainPages(), 0);
-    EXPECT_TRUE(VisibleToasts().empty());
+    EXPECT_TRUE(GameWorld::VisibleToasts().empty());
     EXPECT_FALSE(GouShown());
     EXPECT_FALSE(PlayerPrefs::HasKey("Agree"));
     EXPECT_EQ(StoreAccountService::InitCount(), 0);
