@@ -1,6 +1,7 @@
-// Fuzz entry of the configuration-table loader: the input stands in for one of the four tables
-// (chosen by its length, so every mutation can reach each), beside the shipped other three. A
-// ConfigError is the loader doing its job; anything else escaping, or a sanitizer report, is a fault.
+// Fuzz entry of the configuration-table loader: the input stands in for one of the four tables or
+// the settings file (chosen by its length, so every mutation can reach each), beside the shipped
+// others. A ConfigError is the loader doing its job; anything else escaping, or a sanitizer report,
+// is a fault.
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
@@ -14,7 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const std::map<std::string, std::string, std::less<>> shipped = [] {
         std::map<std::string, std::string, std::less<>> files;
         const Engine::FileSource folder = Content::ConfigLoader::DefaultFolder();
-        for (const char* name : {"FollowerConfigs.json", "StageConfigs.json", "PlayerConfigs.json", "BasicConfig.json"})
+        for (const char* name : {"FollowerConfigs.json", "StageConfigs.json", "PlayerConfigs.json", "BasicConfig.json",
+                                 "Settings.json"})
             files[name] = folder.Read(name).bytes;
         return files;
     }();

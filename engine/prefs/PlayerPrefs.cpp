@@ -8,7 +8,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Quoted.h"
-#include "engine/files/DurableFile.h"
+#include "engine/files/AtomicFile.h"
 #include "engine/files/FileSource.h"
 #include "engine/files/JsonNumber.h"
 
@@ -83,7 +83,7 @@ void Read(Store& store) {
         return;
     }
     std::error_code error;
-    const std::filesystem::path aside = DurableFile::SetAside(file, error);
+    const std::filesystem::path aside = AtomicFile::SetAside(file, error);
     if (aside.empty()) {
         store.keptInMemory = true;
         Debug::LogError("PlayerPrefs: " + file.string() + " is damaged (" + problem +
@@ -110,10 +110,9 @@ Store& Loaded() {
 void Write(Store& store) {
     if (store.folder.empty() || store.keptInMemory) return;  // already logged, kept in memory
     const std::filesystem::path file = FilePath(store);
-    std::error_code error;
-    std::filesystem::create_directories(store.folder, error);
     // Bytes that are not UTF-8 (a string cut inside a character) are written as U+FFFD, not thrown on.
-    error = DurableFile::Replace(file, store.values.dump(2, ' ', false, Json::error_handler_t::replace));
+    const std::error_code error =
+        AtomicFile::Write(file, store.values.dump(2, ' ', false, Json::error_handler_t::replace));
     if (error) {
         if (!store.writeFailureLogged)
             Debug::LogError("PlayerPrefs: cannot write " + file.string() + " (" + error.message() +

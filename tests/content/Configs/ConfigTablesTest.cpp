@@ -200,8 +200,8 @@ TEST(ConfigTables, AValueOutOfItsTypeOrItsSenseStopsTheLoadNamingTheRowAndField)
 TEST(ConfigTables, ATableReadsThroughTheFileLayerFromMemory) {
     const Engine::FileSource shipped = ConfigLoader::DefaultFolder();
     std::map<std::string, std::string, std::less<>> files;
-    for (const char* name :
-         {"FollowerConfigs.json", "StageConfigs.json", "PlayerConfigs.json", "BasicConfig.json"})
+    for (const char* name : {"FollowerConfigs.json", "StageConfigs.json", "PlayerConfigs.json",
+                             "BasicConfig.json", "Settings.json"})
         files[name] = shipped.Read(name).bytes;
     files["BasicConfig.json"] = R"({"carSpeed": 2.5})";
     const Content::ConfigTables tables = ConfigLoader::Load(Engine::FileSource::Memory(files), nullptr);
@@ -213,6 +213,46 @@ TEST(ConfigTables, ATableReadsThroughTheFileLayerFromMemory) {
     } catch (const ConfigError& error) {
         EXPECT_STREQ(error.what(), "StageConfigs.json: no such file");
     }
+}
+
+TEST(ConfigTables, ASettingOfTheWrongFormNamesTheFileAndTheFieldButNeverTheToken) {
+    const nlohmann::json shipped =
+        nlohmann::json::parse(ConfigLoader::DefaultFolder().Read("Settings.json").bytes);
+    const std::string leakedToken = "Secret0Token0That0Must0Not0Be0Logged0000x";  // 41 characters
+    struct Case {
+        const char* field;
+        nlohmann::json value;  // null: the field is left out
+        const char* complaint;
+    };
+    const std::vector<Case> cases = {
+        {"clientId", "Lumeko0placeholder", "expected 18 lower-case letters and digits"},
+        {"clientId", "lumeko0placeholde", "expected 18 lower-case letters and digits"},
+        {"clientToken", leakedToken, "expected 40 letters and digits"},
+        {"clientToken", nullptr, "missing"},
+        {"adAppId", "500000a", "expected 7 decimal digits"},
+        {"adAppId", 5000000, "expected text, found a whole number"},
+        {"adCodeId", "90000000", "expected 9 decimal digits"},
+        {"siteBaseUrl", "ftp://www.example.com", "expected http:// or https:// and a host name"},
+        {"siteBaseUrl", "https://www.example.com/app", "expected http:// or https:// and a host name"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field);
+        TableFolder folder;
+        nlohmann::json settings = shipped;
+        if (c.value.is_null())
+            settings.erase(c.field);
+        else
+            settings[c.field] = c.value;
+        folder.Write("Settings.json", settings.dump());
+        const std::string error = LoadError(folder.path);
+        EXPECT_NE(error.find("Settings.json: field '" + std::string(c.field) + "': " + c.complaint),
+                  std::string::npos)
+            << "got: " << error;
+        EXPECT_EQ(error.find(leakedToken), std::string::npos) << "the token never reaches a message";
+    }
+    const Configs::GameSettings loaded = *ConfigLoader::Load(ConfigLoader::DefaultFolder(), nullptr).settings;
+    EXPECT_EQ(loaded.clientToken, shipped["clientToken"].get<std::string>());
+    EXPECT_EQ(loaded.siteBaseUrl, "https://www.example.com");
 }
 
 }  // namespace

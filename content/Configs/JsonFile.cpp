@@ -1,4 +1,4 @@
-#include "content/Configs/TableFile.h"
+#include "content/Configs/JsonFile.h"
 
 #include <optional>
 #include <set>
@@ -77,7 +77,7 @@ private:
 
 }  // namespace
 
-Json TableFile::Read(const Engine::FileSource& files, const std::string& name) {
+Json JsonFile::Read(const Engine::FileSource& files, const std::string& name) {
     const std::string file = files.PathOf(name);
     const Engine::FileSource::Result read = files.Read(name);
     if (read.status != Engine::FileSource::Status::Read) throw ConfigError(read.error);

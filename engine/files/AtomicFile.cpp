@@ -1,4 +1,4 @@
-#include "engine/files/DurableFile.h"
+#include "engine/files/AtomicFile.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -34,9 +34,11 @@ std::error_code SyncFolder(const std::filesystem::path& folder) {
 
 }  // namespace
 
-std::error_code DurableFile::Replace(const std::filesystem::path& path, std::string_view bytes) {
+std::error_code AtomicFile::Write(const std::filesystem::path& path, std::string_view bytes) {
     std::filesystem::path folder = path.parent_path();
     if (folder.empty()) folder = ".";
+    std::error_code made;
+    std::filesystem::create_directories(folder, made);
     // mkostemp creates the file with O_EXCL: it never opens an existing file or follows a link.
     std::string temporary = path.string() + ".tmp-XXXXXX";
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
@@ -51,7 +53,7 @@ std::error_code DurableFile::Replace(const std::filesystem::path& path, std::str
     return SyncFolder(folder);
 }
 
-std::filesystem::path DurableFile::SetAside(const std::filesystem::path& path, std::error_code& error) {
+std::filesystem::path AtomicFile::SetAside(const std::filesystem::path& path, std::error_code& error) {
     for (int n = 1; n <= 1000; ++n) {
         std::filesystem::path aside = path;
         aside += n == 1 ? std::string(".damaged") : ".damaged-" + std::to_string(n);

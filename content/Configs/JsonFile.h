@@ -1,0 +1,19 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "engine/files/FileSource.h"
+
+namespace Content {
+
+/// Reads the JSON files of the content (configuration tables, settings): the one place content
+/// files are read from, through the engine's file layer. Throws a ConfigError naming the file for
+/// anything that keeps it from being read: missing, a folder, not JSON, a number the parser
+/// refuses, or a key given twice in one object (which JSON would silently let the last one win).
+class JsonFile {
+public:
+    [[nodiscard]] static nlohmann::json Read(const Engine::FileSource& files, const std::string& name);
+};
+
+}  // namespace Content
