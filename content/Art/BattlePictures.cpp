@@ -48,19 +48,88 @@ Pixmap Paled(const Pixmap& picture) {
     for (int y = 0; y < picture.height(); ++y)
         for (int x = 0; x < picture.width(); ++x) {
             const Rgba c = picture.At(x, y);
-            pale.Blend(x, y, Mix(c, Palette::Spirit, 0.5f).WithAlpha(static_cast<std::uint8_t>(c.a * 0.75f)),
+            pale.Blend(x, y, Mix(c, Palette::White, 0.45f).WithAlpha(static_cast<std::uint8_t>(c.a * 0.7f)),
                        1.0f);
         }
     return pale;
 }
 
-/// A sleeve lying along +x from the shoulder, white so each follower's slot tints it.
-Pixmap Sleeve() {
-    Pixmap pixmap(44, 20);
+/// How a follower's hand ends: open, with an imp's claws, or with a painted lady's long nails.
+enum class Hand { Open, Claws, Nails };
+
+/// A follower's arm, lying along +x from the shoulder: its sleeve, cuff and hand.
+struct ArmLook {
+    const char* kind;
+    Rgba sleeve;
+    Rgba cuff;
+    Rgba hand;
+    Hand end;
+};
+
+const ArmLook kArms[] = {
+    {"PaperMan", Palette::Paper, Palette::LanternRed, Palette::Paper, Hand::Open},
+    {"Imp", Palette::JadeDark, Palette::Ink, Palette::Jade, Hand::Claws},
+    {"HangedGhost", Palette::PaperShade, Palette::Stone, Palette::Paper, Hand::Open},
+    {"Jiangshi", Palette::Violet, Palette::Gold, Palette::Jade, Hand::Nails},
+    {"GhostBride", Palette::LanternRed, Palette::Gold, Palette::Paper, Hand::Open},
+    {"WaterGhost", Palette::JadeDark, Palette::Jade, Palette::Spirit, Hand::Claws},
+    {"Wuchang", Palette::Ink, Palette::Paper, Palette::PaperShade, Hand::Open},
+    {"PaintedSkin", Palette::Paper, Palette::LanternRed, Palette::Paper, Hand::Nails},
+};
+
+Pixmap Arm(const ArmLook& look) {
+    Pixmap pixmap(56, 22);
     Painter p(pixmap);
-    p.FillOutlined(Painter::Polygon({{4, 6}, {32, 3}, {32, 17}, {4, 14}}), Palette::White, Palette::Ink,
-                   2.5f);
-    p.FillOutlined(Painter::Circle({36, 10}, 6), Palette::White, Palette::Ink, 2.5f);
+    if (look.end == Hand::Claws)
+        for (float y : {6.0f, 11.0f, 16.0f})
+            p.FillOutlined(Painter::Polygon({{38, y - 2.5f}, {52, y}, {38, y + 2.5f}}), Palette::Ember,
+                           Palette::Ink, 1.5f);
+    if (look.end == Hand::Nails)
+        for (float y : {7.0f, 11.0f, 15.0f})
+            p.Fill(Painter::Segment({38, y}, {53, y + 1}, 1.3f), Palette::LanternRed);
+    p.FillOutlined(Painter::Polygon({{3, 6}, {30, 3}, {30, 19}, {3, 16}}), look.sleeve, Palette::Ink, 2.5f);
+    p.FillOutlined(Painter::RoundRect({27, 3}, {32, 19}, 1), look.cuff, Palette::Ink, 2);
+    p.FillOutlined(Painter::Circle({37, 11}, 6), look.hand, Palette::Ink, 2.5f);
+    return pixmap;
+}
+
+/// White Impermanence's mourning staff, wrapped in paper strips; the grip at the pivot.
+Pixmap MourningStaff() {
+    Pixmap pixmap(104, 20);
+    Painter p(pixmap);
+    p.FillOutlined(Painter::RoundRect({2, 7}, {102, 13}, 3), Palette::PaperShade, Palette::Ink, 2);
+    for (float x : {62.0f, 74.0f, 86.0f})
+        p.FillOutlined(Painter::Polygon({{x, 6}, {x + 8, 6}, {x + 4, 18}}), Palette::Paper, Palette::Ink,
+                       1.5f);
+    p.FillOutlined(Painter::Polygon({{88, 4}, {102, 10}, {88, 16}}), Palette::Paper, Palette::Ink, 2);
+    return pixmap;
+}
+
+/// The white arc of a blow, bulging to the front (-x); each melee follower tints it.
+Pixmap Slash() {
+    Pixmap pixmap(72, 72);
+    Painter(pixmap).Fill(Painter::Subtract(Painter::Circle({40, 36}, 32), Painter::Circle({52, 36}, 28)),
+                         Palette::White);
+    return pixmap;
+}
+
+/// The little soul flame that leaves a fallen follower and rises away.
+Pixmap SoulWisp() {
+    Pixmap pixmap(30, 44);
+    Painter p(pixmap);
+    const Shape flame =
+        Painter::Union(Painter::Circle({15, 31}, 11), Painter::Polygon({{5, 28}, {16, 2}, {25, 28}}));
+    p.Fill(flame, Painter::Vertical(2, 42, Palette::White.WithAlpha(120), Palette::Spirit));
+    p.Fill(Painter::Circle({15, 32}, 5), Palette::White);
+    return pixmap;
+}
+
+/// The red tassel that hangs under the lantern ghost.
+Pixmap Tassel() {
+    Pixmap pixmap(16, 34);
+    Painter p(pixmap);
+    p.Fill(Painter::Segment({8, 0}, {8, 10}, 1.5f), Palette::Gold);
+    p.FillOutlined(Painter::Polygon({{8, 8}, {13, 32}, {3, 32}}), Palette::LanternRed, Palette::Ink, 1.5f);
     return pixmap;
 }
 
@@ -122,17 +191,21 @@ Pixmap SkillArea() {
     return pixmap;
 }
 
-/// A health bar's frame, or its white fill (the game tints it for the side).
-Pixmap Bar(int w, int h, bool fill) {
+/// A health bar's frame, or its fill: white (the game tints it for the side), inset by `inset` pixels
+/// so that drawn over the frame at the same size it sits inside the rim.
+Pixmap Bar(int w, int h, float inset, bool fill) {
     Pixmap pixmap(w, h);
     Painter p(pixmap);
-    const float r = static_cast<float>(h) * 0.5f - 1;
-    const glm::vec2 hi(static_cast<float>(w) - 1, static_cast<float>(h) - 1);
-    if (fill)
-        p.Fill(Painter::RoundRect({1, 1}, hi, r),
-               Painter::Vertical(1, hi.y, Palette::White, Palette::PaperShade));
-    else
-        p.FillOutlined(Painter::RoundRect({1, 1}, hi, r), Palette::NightDeep.WithAlpha(220), Palette::Ink, 2);
+    const glm::vec2 lo(1.0f + inset),
+        hi(static_cast<float>(w) - 1 - inset, static_cast<float>(h) - 1 - inset);
+    const Shape bar = Painter::RoundRect(lo, hi, (hi.y - lo.y) * 0.5f);
+    if (fill) {
+        p.Fill(bar, Painter::Vertical(lo.y, hi.y, Palette::White, Mix(Palette::White, Palette::Ink, 0.3f)));
+        p.Fill(Painter::RoundRect(lo + glm::vec2(3, 1), {hi.x - 3, lo.y + (hi.y - lo.y) * 0.4f}, 2),
+               Palette::White.WithAlpha(120));
+    } else {
+        p.FillOutlined(bar, Palette::NightDeep.WithAlpha(230), Palette::Ink, 2);
+    }
     return pixmap;
 }
 
@@ -197,17 +270,22 @@ void BattlePictures::AddTo(SpriteLibrary::Catalogue& pictures) {
         const SpriteLibrary::Entry plain = pictures["WaterGhost" + part];
         pictures["WaterGhostPale" + part] = {[paint = plain.paint] { return Paled(paint()); }, plain.pivot};
     }
-    pictures["BattleSleeve"] = {Sleeve, {0.1f, 0.5f}};
+    for (const ArmLook& look : kArms)
+        pictures[std::string(look.kind) + "Arm"] = {[look] { return Arm(look); }, {0.08f, 0.5f}};
+    pictures["WuchangStaff"] = {MourningStaff, {0.2f, 0.5f}};
+    pictures["BattleSlash"] = {Slash};
+    pictures["BattleSoulWisp"] = {SoulWisp, {0.5f, 0.1f}};
+    pictures["LanternTassel"] = {Tassel, {0.5f, 1.0f}};
     pictures["BattleFoot"] = {Foot, {0.5f, 0.0f}};
     pictures["BattleShadow"] = {Shadow};
     pictures["BulletTalisman"] = {BulletTalisman, {0.3f, 0.5f}};
     pictures["BulletSoul"] = {BulletSoul, {0.3f, 0.5f}};
     pictures["BulletPierce"] = {BulletPierce, {0.2f, 0.5f}};
     pictures["SkillArea"] = {SkillArea};
-    pictures["HpBarBack"] = {[] { return Bar(84, 14, false); }};
-    pictures["HpBarFill"] = {[] { return Bar(80, 10, true); }};
-    pictures["TownHpBack"] = {[] { return Bar(300, 30, false); }};
-    pictures["TownHpFill"] = {[] { return Bar(292, 22, true); }};
+    pictures["HpBarBack"] = {[] { return Bar(100, 14, 0, false); }};
+    pictures["HpBarFill"] = {[] { return Bar(100, 14, 2, true); }};
+    pictures["TownHpBack"] = {[] { return Bar(260, 30, 0, false); }};
+    pictures["TownHpFill"] = {[] { return Bar(260, 30, 4, true); }};
     pictures["TurretBase"] = {TurretBase, {0.5f, 0.0f}};
     pictures["TurretBarrel"] = {TurretBarrel, {0.25f, 0.5f}};
     pictures["TurretFlash"] = {[] { return Glow(48, Palette::Ember); }};

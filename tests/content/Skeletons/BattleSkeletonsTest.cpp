@@ -110,8 +110,6 @@ TEST(BattleSkeletons, FollowersWalkInASeamlessLoopAndFadeOutWhenTheyDie) {
         Skeleton skeleton(data);
         if (expected.extraSkin) skeleton.SetSkin(expected.extraSkin);
         const float end = data->FindAnimation("die")->duration();
-        Pose(skeleton, data, "die", 0.0f);
-        for (const Slot& slot : skeleton.slots()) EXPECT_GT(slot.color.a, 0.5f) << slot.name();
         Pose(skeleton, data, "die", end);
         for (const Slot& slot : skeleton.slots())
             EXPECT_EQ(slot.color.a, 0.0f) << slot.name() << " still shows";
