@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "content/Art/FollowerPictures.h"
 #include "content/Art/Painter.h"
@@ -40,6 +41,16 @@ Pixmap FigureRows(const std::string& kind, float top, float bottom) {
     for (int y = y0; y < y1; ++y)
         for (int x = 0; x < kFigure; ++x) part.Blend(x, y - y0, figure.At(kFigure - 1 - x, y), 1.0f);
     return part;
+}
+
+/// The points of a regular polygon (the bagua's octagon).
+std::vector<glm::vec2> Regular(glm::vec2 centre, float radius, int corners, float turn) {
+    std::vector<glm::vec2> points;
+    for (int i = 0; i < corners; ++i) {
+        const float a = turn + 6.2831853f * static_cast<float>(i) / static_cast<float>(corners);
+        points.push_back(centre + radius * glm::vec2(std::cos(a), std::sin(a)));
+    }
+    return points;
 }
 
 /// The same picture washed out towards pale spirit light: the water ghost's weaker split-off copies.
@@ -184,10 +195,17 @@ Pixmap BulletPierce() {
 Pixmap SkillArea() {
     Pixmap pixmap(100, 100);
     Painter p(pixmap);
-    p.Fill(Painter::Circle({50, 50}, 48), Painter::Radial({50, 50}, 48, Palette::LanternRed.WithAlpha(40),
-                                                          Palette::LanternRed.WithAlpha(130)));
-    p.Stroke(Painter::Circle({50, 50}, 46), 3, Palette::Gold);
-    p.Stroke(Painter::Circle({50, 50}, 36), 1.5f, Palette::Ember.WithAlpha(200));
+    const glm::vec2 c(50, 50);
+    p.Fill(Painter::Circle(c, 48),
+           Painter::Radial(c, 48, Palette::LanternRed.WithAlpha(30), Palette::LanternRed.WithAlpha(140)));
+    p.Stroke(Painter::Circle(c, 46), 3, Palette::Gold);
+    p.Stroke(Painter::Polygon(Regular(c, 34, 8, 0.3927f)), 1.5f, Palette::Ember.WithAlpha(220));
+    // The eight trigrams around the ring, one bar each.
+    for (glm::vec2 at : Regular(c, 40, 8, 0.0f)) {
+        const glm::vec2 along = glm::vec2(-(at.y - c.y), at.x - c.x) / 40.0f * 4.0f;
+        p.Fill(Painter::Segment(at - along, at + along, 1.3f), Palette::Gold);
+    }
+    p.Stroke(Painter::Circle(c, 14), 1.5f, Palette::Gold.WithAlpha(200));
     return pixmap;
 }
 
@@ -209,23 +227,32 @@ Pixmap Bar(int w, int h, float inset, bool fill) {
     return pixmap;
 }
 
+/// The turret's stand: a stone plinth under a red shrine beam, a gold bagua on its face.
 Pixmap TurretBase() {
-    Pixmap pixmap(96, 64);
+    Pixmap pixmap(100, 72);
     Painter p(pixmap);
-    p.FillOutlined(Painter::Polygon({{14, 20}, {82, 20}, {92, 62}, {4, 62}}), Palette::Stone, Palette::Ink,
+    p.FillOutlined(Painter::Polygon({{16, 24}, {84, 24}, {96, 70}, {4, 70}}), Palette::Stone, Palette::Ink,
                    3);
-    p.FillOutlined(Painter::RoundRect({10, 6}, {86, 22}, 4), Palette::Wood, Palette::Ink, 3);
-    p.Fill(Painter::Segment({14, 40}, {82, 40}, 2), Palette::Gold);
+    p.Fill(Painter::Polygon({{16, 24}, {30, 24}, {22, 70}, {4, 70}}), Palette::NightLight.WithAlpha(120));
+    p.FillOutlined(Painter::Polygon(Regular({50, 48}, 15, 8, 0.3927f)), Palette::Gold, Palette::GoldDark, 2);
+    p.FillOutlined(Painter::Circle({50, 48}, 6), Palette::LanternRed, Palette::GoldDark, 1.5f);
+    p.FillOutlined(Painter::RoundRect({6, 10}, {94, 26}, 3), Palette::LanternRed, Palette::Ink, 3);
+    p.Fill(Painter::Segment({12, 15}, {88, 15}, 1.5f), Palette::Ember.WithAlpha(160));
     return pixmap;
 }
 
+/// The launcher's bronze tube along +x: red-bound, a talisman pasted on, a wide muzzle.
 Pixmap TurretBarrel() {
-    Pixmap pixmap(88, 40);
+    Pixmap pixmap(92, 40);
     Painter p(pixmap);
-    p.FillOutlined(Painter::RoundRect({4, 6}, {78, 34}, 10), Palette::WoodDark, Palette::Ink, 3);
-    p.FillOutlined(Painter::RoundRect({70, 2}, {86, 38}, 4), Palette::GoldDark, Palette::Ink, 3);
-    for (float x : {24.0f, 50.0f}) p.Fill(Painter::Segment({x, 8}, {x, 32}, 3), Palette::LanternRed);
-    p.FillOutlined(Painter::RoundRect({32, 12}, {44, 40}, 1), Palette::Gold, Palette::GoldDark, 1.5f);
+    const Shape tube = Painter::RoundRect({4, 8}, {76, 32}, 9);
+    p.Fill(tube, Painter::Vertical(8, 32, Palette::Gold, Palette::GoldDark));
+    p.Stroke(tube, 3, Palette::Ink);
+    p.FillOutlined(Painter::RoundRect({72, 2}, {90, 38}, 5), Palette::GoldDark, Palette::Ink, 3);
+    p.Fill(Painter::RoundRect({84, 8}, {90, 32}, 2), Palette::Ink);
+    for (float x : {18.0f, 62.0f}) p.Fill(Painter::Segment({x, 9}, {x, 31}, 3), Palette::LanternRed);
+    p.FillOutlined(Painter::RoundRect({34, 11}, {48, 38}, 1), Palette::Paper, Palette::LanternRed, 1.5f);
+    p.Fill(Painter::Segment({41, 15}, {41, 34}, 1.2f), Palette::LanternRed);
     return pixmap;
 }
 
@@ -288,7 +315,7 @@ void BattlePictures::AddTo(SpriteLibrary::Catalogue& pictures) {
     pictures["TownHpFill"] = {[] { return Bar(260, 30, 4, true); }};
     pictures["TurretBase"] = {TurretBase, {0.5f, 0.0f}};
     pictures["TurretBarrel"] = {TurretBarrel, {0.25f, 0.5f}};
-    pictures["TurretFlash"] = {[] { return Glow(48, Palette::Ember); }};
+    pictures["BattleGlow"] = {[] { return Glow(48, Palette::Ember); }};
     pictures["StrikeBolt"] = {StrikeBolt, {0.5f, 0.0f}};
     pictures["StrikeRing"] = {StrikeRing};
 }
