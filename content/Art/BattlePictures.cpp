@@ -126,12 +126,15 @@ Pixmap Slash() {
 
 /// The little soul flame that leaves a fallen follower and rises away.
 Pixmap SoulWisp() {
-    Pixmap pixmap(30, 44);
+    Pixmap pixmap(36, 48);
     Painter p(pixmap);
+    p.Fill(Painter::Circle({18, 32}, 16),
+           Painter::Radial({18, 32}, 16, Palette::Spirit.WithAlpha(140), Palette::Clear));
     const Shape flame =
-        Painter::Union(Painter::Circle({15, 31}, 11), Painter::Polygon({{5, 28}, {16, 2}, {25, 28}}));
-    p.Fill(flame, Painter::Vertical(2, 42, Palette::White.WithAlpha(120), Palette::Spirit));
-    p.Fill(Painter::Circle({15, 32}, 5), Palette::White);
+        Painter::Union(Painter::Circle({18, 34}, 9),
+                       Painter::Polygon({{9, 32}, {12, 18}, {19, 12}, {17, 3}, {25, 14}, {27, 32}}));
+    p.Fill(flame, Painter::Vertical(3, 43, Palette::White.WithAlpha(150), Palette::Spirit));
+    p.Fill(Painter::Circle({18, 35}, 4.5f), Palette::White);
     return pixmap;
 }
 
@@ -223,6 +226,9 @@ Pixmap Bar(int w, int h, float inset, bool fill) {
                Palette::White.WithAlpha(120));
     } else {
         p.FillOutlined(bar, Palette::NightDeep.WithAlpha(230), Palette::Ink, 2);
+        // The towns' wide bars wear a gold rim, so they never read as a follower's.
+        if (h >= 24)
+            p.Stroke(Painter::RoundRect(lo + 3.0f, hi - 3.0f, (hi.y - lo.y) * 0.5f - 3), 1.5f, Palette::Gold);
     }
     return pixmap;
 }
@@ -256,27 +262,31 @@ Pixmap TurretBarrel() {
     return pixmap;
 }
 
-Pixmap Glow(int size, Rgba colour) {
-    Pixmap pixmap(size, size);
-    const float r = static_cast<float>(size) * 0.5f;
-    Painter(pixmap).Fill(Painter::Circle({r, r}, r), Painter::Radial({r, r}, r, colour, colour.WithAlpha(0)));
+/// A soft white glow; slots tint it (the turret's flash, the lantern's fire, the strike's burst).
+Pixmap Glow() {
+    Pixmap pixmap(48, 48);
+    Painter(pixmap).Fill(Painter::Circle({24, 24}, 24),
+                         Painter::Radial({24, 24}, 24, Palette::White, Palette::White.WithAlpha(0)));
     return pixmap;
 }
 
 /// A bolt of spirit light falling onto the ground, its foot at the pivot.
 Pixmap StrikeBolt() {
-    Pixmap pixmap(40, 160);
+    Pixmap pixmap(48, 160);
     Painter p(pixmap);
-    p.Fill(Painter::Polygon({{8, 0}, {32, 0}, {24, 160}, {16, 160}}),
-           Painter::Vertical(0, 160, Palette::Spirit.WithAlpha(0), Palette::Spirit));
-    p.Fill(Painter::Polygon({{17, 20}, {23, 20}, {21, 160}, {19, 160}}),
-           Painter::Vertical(20, 160, Palette::White.WithAlpha(0), Palette::White));
+    p.Fill(Painter::Polygon({{6, 0}, {42, 0}, {30, 160}, {18, 160}}),
+           Painter::Vertical(0, 160, Palette::Spirit.WithAlpha(0), Palette::Spirit.WithAlpha(200)));
+    p.Fill(Painter::Polygon({{20, 16}, {28, 16}, {26, 160}, {22, 160}}),
+           Painter::Vertical(16, 160, Palette::White.WithAlpha(0), Palette::White));
     return pixmap;
 }
 
+/// The flat ring the bolt throws out over the ground where it lands.
 Pixmap StrikeRing() {
     Pixmap pixmap(120, 40);
-    Painter(pixmap).Stroke(Painter::Ellipse({60, 20}, {56, 16}), 4, Palette::Spirit);
+    Painter p(pixmap);
+    p.Stroke(Painter::Ellipse({60, 20}, {56, 16}), 5, Palette::Spirit);
+    p.Stroke(Painter::Ellipse({60, 20}, {44, 12}), 2, Palette::White.WithAlpha(200));
     return pixmap;
 }
 
@@ -315,7 +325,7 @@ void BattlePictures::AddTo(SpriteLibrary::Catalogue& pictures) {
     pictures["TownHpFill"] = {[] { return Bar(260, 30, 4, true); }};
     pictures["TurretBase"] = {TurretBase, {0.5f, 0.0f}};
     pictures["TurretBarrel"] = {TurretBarrel, {0.25f, 0.5f}};
-    pictures["BattleGlow"] = {[] { return Glow(48, Palette::Ember); }};
+    pictures["BattleGlow"] = {Glow};
     pictures["StrikeBolt"] = {StrikeBolt, {0.5f, 0.0f}};
     pictures["StrikeRing"] = {StrikeRing};
 }
