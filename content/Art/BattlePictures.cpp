@@ -30,17 +30,19 @@ constexpr Cut kCuts[] = {
     {"Wuchang", 50, 100}, {"PaintedSkin", 76, 99}, {"LanternGhost", 80, 92},
 };
 
-/// Rows [top, bottom) of the figure, mirrored so it faces -x as the battle's skeletons do.
+/// Rows [top, bottom) of the figure, mirrored so it faces -x as the battle's skeletons do. Only those
+/// rows are painted (the painter skips what falls outside the pixmap).
 Pixmap FigureRows(const std::string& kind, float top, float bottom) {
-    Pixmap figure(kFigure, kFigure);
-    Painter painter(figure);
-    FollowerPictures::PaintFigure(painter, kind, {0, 0}, static_cast<float>(kFigure));
     const int y0 = static_cast<int>(std::floor(top * kGrid));
     const int y1 = static_cast<int>(std::ceil(bottom * kGrid));
-    Pixmap part(kFigure, y1 - y0);
-    for (int y = y0; y < y1; ++y)
-        for (int x = 0; x < kFigure; ++x) part.Blend(x, y - y0, figure.At(kFigure - 1 - x, y), 1.0f);
-    return part;
+    Pixmap rows(kFigure, y1 - y0);
+    Painter painter(rows);
+    FollowerPictures::PaintFigure(painter, kind, {0.0f, static_cast<float>(-y0)},
+                                  static_cast<float>(kFigure));
+    Pixmap mirrored(kFigure, y1 - y0);
+    for (int y = 0; y < rows.height(); ++y)
+        for (int x = 0; x < kFigure; ++x) mirrored.Blend(x, y, rows.At(kFigure - 1 - x, y), 1.0f);
+    return mirrored;
 }
 
 /// The points of a regular polygon (the bagua's octagon).
@@ -59,7 +61,7 @@ Pixmap Paled(const Pixmap& picture) {
     for (int y = 0; y < picture.height(); ++y)
         for (int x = 0; x < picture.width(); ++x) {
             const Rgba c = picture.At(x, y);
-            pale.Blend(x, y, Mix(c, Palette::White, 0.45f).WithAlpha(static_cast<std::uint8_t>(c.a * 0.7f)),
+            pale.Blend(x, y, Mix(c, Palette::White, 0.5f).WithAlpha(static_cast<std::uint8_t>(c.a * 0.8f)),
                        1.0f);
         }
     return pale;
@@ -302,13 +304,13 @@ void BattlePictures::AddTo(SpriteLibrary::Catalogue& pictures) {
         pictures[kind + "Torso"] = {[kind, neck, feet] { return FigureRows(kind, neck, feet); },
                                     {0.5f, 0.0f}};
     }
-    // The water ghost's weaker split-off copies wear these (its skeleton's skin "2").
-    for (const std::string part : {"Head", "Torso"}) {
-        const SpriteLibrary::Entry plain = pictures["WaterGhost" + part];
-        pictures["WaterGhostPale" + part] = {[paint = plain.paint] { return Paled(paint()); }, plain.pivot};
-    }
     for (const ArmLook& look : kArms)
         pictures[std::string(look.kind) + "Arm"] = {[look] { return Arm(look); }, {0.08f, 0.5f}};
+    // The water ghost's weaker split-off copies wear these (its skeleton's skin "2").
+    for (const std::string part : {"Head", "Torso", "Arm"}) {
+        const SpriteLibrary::Entry plain = pictures.at("WaterGhost" + part);
+        pictures["WaterGhostPale" + part] = {[paint = plain.paint] { return Paled(paint()); }, plain.pivot};
+    }
     pictures["WuchangStaff"] = {MourningStaff, {0.2f, 0.5f}};
     pictures["BattleSlash"] = {Slash};
     pictures["BattleSoulWisp"] = {SoulWisp, {0.5f, 0.1f}};
