@@ -24,6 +24,7 @@ struct BattleSkeleton {
     float facing;
     /// Followers walk and die; the turret and the strike do neither.
     bool follower;
+    /// The skin of the water ghost's split-off copies, or null.
     const char* extraSkin;
 };
 
@@ -104,9 +105,11 @@ TEST(BattleSkeletons, CarryTheNamedPartsTheBattleUses) {
             const glm::vec2 drawn = DrawnHeightRange(skeleton);
             EXPECT_GT(drawn.x, -12.0f) << "the root is at the feet";
             EXPECT_NEAR(drawn.y, 130.0f, 20.0f) << "about 130 pixels tall, under the health bar";
-        }
-        if (expected.extraSkin) {
-            EXPECT_TRUE(data->FindSkin(expected.extraSkin));
+            if (expected.extraSkin) {
+                ASSERT_TRUE(skeleton.SetSkin(expected.extraSkin));
+                EXPECT_LT(DrawnHeightRange(skeleton).y, drawn.y * 0.85f)
+                    << "the second form is visibly smaller";
+            }
         }
 
         if (expected.facing != 0) {
