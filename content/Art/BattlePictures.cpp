@@ -18,6 +18,8 @@ constexpr float kGrid = kFigure / 100.0f;
 constexpr float kNeckOverlap = 4.0f;
 
 /// Where a card figure is cut into the head and the torso (on the figure's 100-unit grid, y down).
+/// The torso's pivot is at `feet`, the head's at `neck`: each Follower<Kind> skeleton puts its head
+/// bone (feet - neck) x 1.3 pixels above its body bone, so change the two together.
 struct Cut {
     const char* kind;
     float neck;
@@ -55,7 +57,7 @@ std::vector<glm::vec2> Regular(glm::vec2 centre, float radius, int corners, floa
     return points;
 }
 
-/// The same picture washed out towards pale spirit light: the water ghost's weaker split-off copies.
+/// The same picture washed out towards white and see-through: the water ghost's weaker copies.
 Pixmap Paled(const Pixmap& picture) {
     Pixmap pale(picture.width(), picture.height());
     for (int y = 0; y < picture.height(); ++y)
@@ -106,7 +108,7 @@ Pixmap Arm(const ArmLook& look) {
     return pixmap;
 }
 
-/// White Impermanence's mourning staff, wrapped in paper strips; the grip at the pivot.
+/// Wuchang's mourning staff, wrapped in paper strips, lying along +x; the grip at the pivot.
 Pixmap MourningStaff() {
     Pixmap pixmap(104, 20);
     Painter p(pixmap);
@@ -214,24 +216,29 @@ Pixmap SkillArea() {
     return pixmap;
 }
 
-/// A health bar's frame, or its fill: white (the game tints it for the side), inset by `inset` pixels
-/// so that drawn over the frame at the same size it sits inside the rim.
-Pixmap Bar(int w, int h, float inset, bool fill) {
+/// A health bar's dark frame; the towns' wide bars are gilded, so they never read as a follower's.
+Pixmap BarFrame(int w, int h, bool gilded) {
+    Pixmap pixmap(w, h);
+    Painter p(pixmap);
+    const glm::vec2 lo(1.0f), hi(static_cast<float>(w) - 1, static_cast<float>(h) - 1);
+    p.FillOutlined(Painter::RoundRect(lo, hi, (hi.y - lo.y) * 0.5f), Palette::NightDeep.WithAlpha(230),
+                   Palette::Ink, 2);
+    if (gilded)
+        p.Stroke(Painter::RoundRect(lo + 3.0f, hi - 3.0f, (hi.y - lo.y) * 0.5f - 3), 1.5f, Palette::Gold);
+    return pixmap;
+}
+
+/// A health bar's fill: white, for the game tints it for the side; inset by `inset` pixels, so that
+/// drawn over the frame at the same size it sits inside the rim.
+Pixmap BarFill(int w, int h, float inset) {
     Pixmap pixmap(w, h);
     Painter p(pixmap);
     const glm::vec2 lo(1.0f + inset),
         hi(static_cast<float>(w) - 1 - inset, static_cast<float>(h) - 1 - inset);
-    const Shape bar = Painter::RoundRect(lo, hi, (hi.y - lo.y) * 0.5f);
-    if (fill) {
-        p.Fill(bar, Painter::Vertical(lo.y, hi.y, Palette::White, Mix(Palette::White, Palette::Ink, 0.3f)));
-        p.Fill(Painter::RoundRect(lo + glm::vec2(3, 1), {hi.x - 3, lo.y + (hi.y - lo.y) * 0.4f}, 2),
-               Palette::White.WithAlpha(120));
-    } else {
-        p.FillOutlined(bar, Palette::NightDeep.WithAlpha(230), Palette::Ink, 2);
-        // The towns' wide bars wear a gold rim, so they never read as a follower's.
-        if (h >= 24)
-            p.Stroke(Painter::RoundRect(lo + 3.0f, hi - 3.0f, (hi.y - lo.y) * 0.5f - 3), 1.5f, Palette::Gold);
-    }
+    p.Fill(Painter::RoundRect(lo, hi, (hi.y - lo.y) * 0.5f),
+           Painter::Vertical(lo.y, hi.y, Palette::White, Mix(Palette::White, Palette::Ink, 0.3f)));
+    p.Fill(Painter::RoundRect(lo + glm::vec2(3, 1), {hi.x - 3, lo.y + (hi.y - lo.y) * 0.4f}, 2),
+           Palette::White.WithAlpha(120));
     return pixmap;
 }
 
@@ -321,10 +328,11 @@ void BattlePictures::AddTo(SpriteLibrary::Catalogue& pictures) {
     pictures["BulletSoul"] = {BulletSoul, {0.3f, 0.5f}};
     pictures["BulletPierce"] = {BulletPierce, {0.2f, 0.5f}};
     pictures["SkillArea"] = {SkillArea};
-    pictures["HpBarBack"] = {[] { return Bar(100, 14, 0, false); }};
-    pictures["HpBarFill"] = {[] { return Bar(100, 14, 2, true); }};
-    pictures["TownHpBack"] = {[] { return Bar(260, 30, 0, false); }};
-    pictures["TownHpFill"] = {[] { return Bar(260, 30, 4, true); }};
+    // At the sizes the battle draws them: 100 x 14 over a follower, 260 x 30 over a town.
+    pictures["HpBarBack"] = {[] { return BarFrame(100, 14, false); }};
+    pictures["HpBarFill"] = {[] { return BarFill(100, 14, 2); }};
+    pictures["TownHpBack"] = {[] { return BarFrame(260, 30, true); }};
+    pictures["TownHpFill"] = {[] { return BarFill(260, 30, 4); }};
     pictures["TurretBase"] = {TurretBase, {0.5f, 0.0f}};
     pictures["TurretBarrel"] = {TurretBarrel, {0.25f, 0.5f}};
     pictures["BattleGlow"] = {Glow};
