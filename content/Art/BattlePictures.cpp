@@ -242,32 +242,44 @@ Pixmap BarFill(int w, int h, float inset) {
     return pixmap;
 }
 
+/// The turret's pictures are drawn on a 100 x 72 grid and painted this much larger, so the turret
+/// stands out on the town's wall.
+constexpr float kTurret = 1.3f;
+
+glm::vec2 TurretPoint(float x, float y) { return glm::vec2(x, y) * kTurret; }
+
 /// The turret's stand: a stone plinth under a red shrine beam, a gold bagua on its face.
 Pixmap TurretBase() {
-    Pixmap pixmap(100, 72);
+    const auto at = TurretPoint;
+    Pixmap pixmap(static_cast<int>(100 * kTurret), static_cast<int>(72 * kTurret));
     Painter p(pixmap);
-    p.FillOutlined(Painter::Polygon({{16, 24}, {84, 24}, {96, 70}, {4, 70}}), Palette::Stone, Palette::Ink,
-                   3);
-    p.Fill(Painter::Polygon({{16, 24}, {30, 24}, {22, 70}, {4, 70}}), Palette::NightLight.WithAlpha(120));
-    p.FillOutlined(Painter::Polygon(Regular({50, 48}, 15, 8, 0.3927f)), Palette::Gold, Palette::GoldDark, 2);
-    p.FillOutlined(Painter::Circle({50, 48}, 6), Palette::LanternRed, Palette::GoldDark, 1.5f);
-    p.FillOutlined(Painter::RoundRect({6, 10}, {94, 26}, 3), Palette::LanternRed, Palette::Ink, 3);
-    p.Fill(Painter::Segment({12, 15}, {88, 15}, 1.5f), Palette::Ember.WithAlpha(160));
+    p.FillOutlined(Painter::Polygon({at(16, 24), at(84, 24), at(96, 70), at(4, 70)}), Palette::Stone,
+                   Palette::Ink, 3);
+    p.Fill(Painter::Polygon({at(16, 24), at(30, 24), at(22, 70), at(4, 70)}),
+           Palette::NightLight.WithAlpha(120));
+    p.FillOutlined(Painter::Polygon(Regular(at(50, 48), 15 * kTurret, 8, 0.3927f)), Palette::Gold,
+                   Palette::GoldDark, 2);
+    p.FillOutlined(Painter::Circle(at(50, 48), 6 * kTurret), Palette::LanternRed, Palette::GoldDark, 1.5f);
+    p.FillOutlined(Painter::RoundRect(at(6, 10), at(94, 26), 4), Palette::LanternRed, Palette::Ink, 3);
+    p.Fill(Painter::Segment(at(12, 15), at(88, 15), 2), Palette::Ember.WithAlpha(160));
     return pixmap;
 }
 
 /// The launcher's bronze tube along +x: red-bound, a talisman pasted on, a wide muzzle.
 Pixmap TurretBarrel() {
-    Pixmap pixmap(92, 40);
+    const auto at = TurretPoint;
+    Pixmap pixmap(static_cast<int>(92 * kTurret), static_cast<int>(40 * kTurret));
     Painter p(pixmap);
-    const Shape tube = Painter::RoundRect({4, 8}, {76, 32}, 9);
-    p.Fill(tube, Painter::Vertical(8, 32, Palette::Gold, Palette::GoldDark));
+    const Shape tube = Painter::RoundRect(at(4, 8), at(76, 32), 9 * kTurret);
+    p.Fill(tube, Painter::Vertical(at(0, 8).y, at(0, 32).y, Palette::Gold, Palette::GoldDark));
     p.Stroke(tube, 3, Palette::Ink);
-    p.FillOutlined(Painter::RoundRect({72, 2}, {90, 38}, 5), Palette::GoldDark, Palette::Ink, 3);
-    p.Fill(Painter::RoundRect({84, 8}, {90, 32}, 2), Palette::Ink);
-    for (float x : {18.0f, 62.0f}) p.Fill(Painter::Segment({x, 9}, {x, 31}, 3), Palette::LanternRed);
-    p.FillOutlined(Painter::RoundRect({34, 11}, {48, 38}, 1), Palette::Paper, Palette::LanternRed, 1.5f);
-    p.Fill(Painter::Segment({41, 15}, {41, 34}, 1.2f), Palette::LanternRed);
+    p.FillOutlined(Painter::RoundRect(at(72, 2), at(90, 38), 5 * kTurret), Palette::GoldDark, Palette::Ink,
+                   3);
+    p.Fill(Painter::RoundRect(at(84, 8), at(90, 32), 2), Palette::Ink);
+    for (float x : {18.0f, 62.0f})
+        p.Fill(Painter::Segment(at(x, 9), at(x, 31), 3 * kTurret), Palette::LanternRed);
+    p.FillOutlined(Painter::RoundRect(at(34, 11), at(48, 38), 1), Palette::Paper, Palette::LanternRed, 1.5f);
+    p.Fill(Painter::Segment(at(41, 15), at(41, 34), 1.5f), Palette::LanternRed);
     return pixmap;
 }
 
