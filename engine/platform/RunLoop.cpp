@@ -117,7 +117,9 @@ private:
 std::unique_ptr<RenderBackend> MakeBackend(const LaunchOptions& options, const Window* window) {
     if (window)
         return SdlBackend::CreateForWindow(window->handle(), options.screenWidth, options.screenHeight);
-    if (options.screenshotPath) return SdlBackend::CreateSoftware(options.screenWidth, options.screenHeight);
+    if (options.screenshotPath)
+        return SdlBackend::CreateSoftware(options.screenWidth, options.screenHeight,
+                                          FrameKeeping::RequestedOnly);
     return std::make_unique<NullBackend>();
 }
 

@@ -24,10 +24,11 @@ bool SavePng(SDL_Surface* surface, const std::string& path) {
 
 }  // namespace
 
-SdlBackend::SdlBackend(SDL_Renderer* sdlRenderer, SDL_Surface* surface, float sx, float sy)
-    : renderer(sdlRenderer), target(surface), scaleX(sx), scaleY(sy) {}
+SdlBackend::SdlBackend(SDL_Renderer* sdlRenderer, SDL_Surface* surface, float sx, float sy,
+                       FrameKeeping keeping)
+    : renderer(sdlRenderer), target(surface), scaleX(sx), scaleY(sy), frameKeeping(keeping) {}
 
-std::unique_ptr<SdlBackend> SdlBackend::CreateSoftware(int width, int height) {
+std::unique_ptr<SdlBackend> SdlBackend::CreateSoftware(int width, int height, FrameKeeping keeping) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!surface) {
         Debug::LogError(std::string("Cannot make the offscreen frame: ") + SDL_GetError());
@@ -39,7 +40,7 @@ std::unique_ptr<SdlBackend> SdlBackend::CreateSoftware(int width, int height) {
         SDL_FreeSurface(surface);
         return nullptr;
     }
-    return std::unique_ptr<SdlBackend>(new SdlBackend(renderer, surface, 1.0f, 1.0f));
+    return std::unique_ptr<SdlBackend>(new SdlBackend(renderer, surface, 1.0f, 1.0f, keeping));
 }
 
 std::unique_ptr<SdlBackend> SdlBackend::CreateForWindow(SDL_Window* window, int logicalWidth,
@@ -53,9 +54,9 @@ std::unique_ptr<SdlBackend> SdlBackend::CreateForWindow(SDL_Window* window, int 
     }
     int outW = logicalWidth, outH = logicalHeight;
     SDL_GetRendererOutputSize(renderer, &outW, &outH);
-    return std::unique_ptr<SdlBackend>(
-        new SdlBackend(renderer, nullptr, static_cast<float>(outW) / static_cast<float>(logicalWidth),
-                       static_cast<float>(outH) / static_cast<float>(logicalHeight)));
+    return std::unique_ptr<SdlBackend>(new SdlBackend(
+        renderer, nullptr, static_cast<float>(outW) / static_cast<float>(logicalWidth),
+        static_cast<float>(outH) / static_cast<float>(logicalHeight), FrameKeeping::EveryFrame));
 }
 
 SdlBackend::~SdlBackend() {

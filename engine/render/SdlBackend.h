@@ -14,8 +14,10 @@ namespace Engine {
 /// pixels) or, with SDL's software renderer, into an offscreen surface that needs no display.
 class SdlBackend final : public RenderBackend {
 public:
-    /// An offscreen surface of width x height pixels; nullptr with an error line on failure.
-    static std::unique_ptr<SdlBackend> CreateSoftware(int width, int height);
+    /// An offscreen surface of width x height pixels; nullptr with an error line on failure. With
+    /// RequestedOnly the surface holds only the frames whose screenshot was requested.
+    static std::unique_ptr<SdlBackend> CreateSoftware(int width, int height,
+                                                      FrameKeeping keeping = FrameKeeping::EveryFrame);
     /// Draws into an open window; the logical screen is stretched to the window's size.
     static std::unique_ptr<SdlBackend> CreateForWindow(SDL_Window* window, int logicalWidth,
                                                        int logicalHeight);
@@ -23,6 +25,7 @@ public:
     SdlBackend(const SdlBackend&) = delete;
     SdlBackend& operator=(const SdlBackend&) = delete;
 
+    [[nodiscard]] FrameKeeping keeping() const noexcept override { return frameKeeping; }
     void BeginFrame(Color background) override;
     void DrawTriangles(const Texture* texture, std::span<const Vertex> vertices,
                        std::span<const int> indices) override;
@@ -37,7 +40,8 @@ private:
         std::weak_ptr<const Texture> source;
         SDL_Texture* texture = nullptr;
     };
-    SdlBackend(SDL_Renderer* renderer, SDL_Surface* surface, float scaleX, float scaleY);
+    SdlBackend(SDL_Renderer* renderer, SDL_Surface* surface, float scaleX, float scaleY,
+               FrameKeeping keeping);
     SDL_Texture* Upload(const Texture& texture);
     /// Draws an upright, evenly tinted quad with a copy; false when the triangles are anything else.
     bool CopyAxisAlignedQuad(SDL_Texture* sdlTexture, const Texture& texture, std::span<const Vertex> v,
@@ -48,6 +52,7 @@ private:
     SDL_Surface* target;  // owned; nullptr when drawing into a window
     float scaleX;
     float scaleY;
+    FrameKeeping frameKeeping;
     std::vector<SDL_Vertex> scratch;
     std::unordered_map<const Texture*, CachedTexture> textures;
 };

@@ -12,6 +12,7 @@
 namespace Engine {
 
 class GameObject;
+class RectTransform;
 
 /// How a canvas maps onto the screen.
 enum class CanvasMode {
@@ -37,6 +38,8 @@ public:
 
     [[nodiscard]] DrawPass pass() const noexcept override { return DrawPass::Screen; }
     void Draw(RenderContext& context) override;
+    /// Places the canvas object and lays out every RectTransform below, as drawing does.
+    void LayOut() override;
 
     /// True unless another canvas lies above this one.
     [[nodiscard]] bool isRootCanvas() const;
@@ -65,7 +68,11 @@ public:
 
 private:
     void Place();
-    void Visit(GameObject* object, const CanvasItem& inherited, std::vector<CanvasItem>& out) const;
+    /// Lays out the object's subtree; with `out`, also gathers its graphics in drawing order.
+    void Visit(GameObject* object, const CanvasItem& inherited, std::vector<CanvasItem>* out) const;
+    /// Adds the object's CanvasGroups to `here` and its enabled graphics to `out`.
+    void Gather(GameObject* object, const RectTransform* layout, CanvasItem& here,
+                std::vector<CanvasItem>& out) const;
 };
 
 }  // namespace Engine
