@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "game/Components/Manager/MusicType.h"
@@ -12,6 +13,8 @@ class SoundBank {
 public:
     /// A track that loops cleanly: its length is a whole number of bars.
     static std::vector<float> Music(Components::Manager::MusicType type);
+    /// The sample count of Music(type), known without composing it.
+    static std::size_t MusicSamples(Components::Manager::MusicType type);
     static std::vector<float> Effect(Components::Manager::SoundType type);
 };
 

@@ -24,8 +24,11 @@ float Oscillator(Synth::Wave wave, float phase) {
 
 }  // namespace
 
-Synth::Synth(float seconds)
-    : samples(static_cast<std::size_t>(std::max(0.01f, seconds) * SampleRate), 0.0f) {}
+Synth::Synth(float seconds) : samples(SamplesFor(seconds), 0.0f) {}
+
+std::size_t Synth::SamplesFor(float seconds) noexcept {
+    return static_cast<std::size_t>(std::max(0.01f, seconds) * SampleRate);
+}
 
 void Synth::Add(std::size_t index, float value) {
     if (index < samples.size()) samples[index] += value;

@@ -12,6 +12,8 @@ public:
     static constexpr int SampleRate = 22050;
 
     explicit Synth(float seconds);
+    /// The samples a synth of this many seconds holds.
+    [[nodiscard]] static std::size_t SamplesFor(float seconds) noexcept;
 
     enum class Wave { Sine, Triangle, Square, Saw };
 
