@@ -26,7 +26,11 @@ bool SavePng(SDL_Surface* surface, const std::string& path) {
 
 SdlBackend::SdlBackend(SDL_Renderer* sdlRenderer, SDL_Surface* surface, float sx, float sy,
                        FrameKeeping keeping)
-    : renderer(sdlRenderer), target(surface), scaleX(sx), scaleY(sy), frameKeeping(keeping) {}
+    : renderer(sdlRenderer), target(surface), scaleX(sx), scaleY(sy), frameKeeping(keeping) {
+    if (target)
+        raster = std::make_unique<SoftwareRaster>(static_cast<std::uint32_t*>(target->pixels), target->w,
+                                                  target->h, target->pitch / 4);
+}
 
 std::unique_ptr<SdlBackend> SdlBackend::CreateSoftware(int width, int height, FrameKeeping keeping) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -66,6 +70,10 @@ SdlBackend::~SdlBackend() {
 }
 
 void SdlBackend::BeginFrame(Color background) {
+    if (raster) {
+        raster->Clear(background);
+        return;
+    }
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer, ToByte(background.r), ToByte(background.g), ToByte(background.b),
                            ToByte(background.a));
@@ -144,6 +152,7 @@ void SdlBackend::DrawTriangles(const Texture* texture, std::span<const Vertex> v
                                std::span<const int> indices) {
     if (vertices.empty() || indices.empty()) return;
     const Texture& source = texture ? *texture : *Texture::White();
+    if (raster && raster->DrawQuad(source, vertices, indices)) return;
     SDL_Texture* sdlTexture = Upload(source);
     if (!sdlTexture) return;
     // Upright quads (most sprites, images and every label) take SDL's much faster copy path.
@@ -158,11 +167,13 @@ void SdlBackend::DrawTriangles(const Texture* texture, std::span<const Vertex> v
     }
     SDL_RenderGeometry(renderer, sdlTexture, scratch.data(), static_cast<int>(scratch.size()), indices.data(),
                        static_cast<int>(indices.size()));
+    // The raster writes the surface directly, so SDL's batched triangles must land first.
+    if (raster) SDL_RenderFlush(renderer);
 }
 
 void SdlBackend::EndFrame() {
-    if (target)
-        SDL_RenderFlush(renderer);
+    if (raster)
+        raster->EndFrame();
     else
         SDL_RenderPresent(renderer);
     DropExpiredTextures();

@@ -7,11 +7,13 @@
 #include <vector>
 
 #include "engine/render/RenderBackend.h"
+#include "engine/render/SoftwareRaster.h"
 
 namespace Engine {
 
-/// Draws with an SDL renderer: into a window (scaled from the logical screen to the window's
-/// pixels) or, with SDL's software renderer, into an offscreen surface that needs no display.
+/// Draws with an SDL renderer into a window (scaled from the logical screen to the window's pixels),
+/// or into an offscreen surface that needs no display: there quads are drawn by a SoftwareRaster
+/// and only other triangles by SDL's software renderer.
 class SdlBackend final : public RenderBackend {
 public:
     /// An offscreen surface of width x height pixels; nullptr with an error line on failure. With
@@ -53,6 +55,7 @@ private:
     float scaleX;
     float scaleY;
     FrameKeeping frameKeeping;
+    std::unique_ptr<SoftwareRaster> raster;  // offscreen only
     std::vector<SDL_Vertex> scratch;
     std::unordered_map<const Texture*, CachedTexture> textures;
 };
