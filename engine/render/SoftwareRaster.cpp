@@ -73,38 +73,43 @@ void SoftwareRaster::Picture::FindRuns() {
     for (int y = 0; y < height; ++y) {
         const std::uint32_t* row = argb.data() + static_cast<std::ptrdiff_t>(y) * width;
         for (int x = 0; x < width;) {
+            const int start = x;
             const std::uint32_t alpha = row[x] >> 24;
-            const Run::Kind kind = alpha == 0xFFu ? Run::Opaque : alpha == 0 ? Run::Clear : Run::Blend;
-            int end = x + 1;
-            while (end < width) {
-                const std::uint32_t next = row[end] >> 24;
-                if ((next == 0xFFu ? Run::Opaque : next == 0 ? Run::Clear : Run::Blend) != kind) break;
-                ++end;
+            Run::Kind kind = Run::Blend;
+            if (alpha == 0xFFu) {
+                kind = Run::Opaque;
+                while (x < width && row[x] >= 0xFF000000u) ++x;
+            } else if (alpha == 0) {
+                kind = Run::Clear;
+                while (x < width && row[x] < 0x01000000u) ++x;
+            } else {
+                while (x < width && row[x] >= 0x01000000u && row[x] < 0xFF000000u) ++x;
             }
-            runs.push_back({x, end, kind});
-            x = end;
+            runs.push_back({start, x, kind});
         }
         rowRuns.push_back(runs.size());
     }
 }
 
-const SoftwareRaster::Picture& SoftwareRaster::PictureOf(const Texture& texture) {
+void SoftwareRaster::Picture::Drawn() {
+    if (++draws == 2) FindRuns();
+}
+
+SoftwareRaster::Picture& SoftwareRaster::PictureOf(const Texture& texture) {
     Picture& picture = pictures[&texture];
     // The address may belong to a new texture once the old one is gone.
     if (picture.source.lock().get() == &texture) return picture;
     picture = Picture{texture.weak_from_this(), texture.width(), texture.height(), true, {}};
     picture.argb.resize(texture.pixels().size());
     std::transform(texture.pixels().begin(), texture.pixels().end(), picture.argb.begin(),
-                   [&picture](std::uint32_t rgba) {
-                       picture.opaque = picture.opaque && (rgba & 0xFFu) == 0xFFu;
-                       return rgba >> 8 | rgba << 24;
-                   });
-    picture.FindRuns();
+                   [](std::uint32_t rgba) { return rgba >> 8 | rgba << 24; });
+    picture.opaque = std::all_of(picture.argb.begin(), picture.argb.end(),
+                                 [](std::uint32_t argb) { return argb >= 0xFF000000u; });
     return picture;
 }
 
-const SoftwareRaster::Picture& SoftwareRaster::ScaledOf(const Texture& texture, const Picture& whole, int x0,
-                                                        int y0, int w, int h, int outW, int outH) {
+SoftwareRaster::Picture& SoftwareRaster::ScaledOf(const Texture& texture, const Picture& whole, int x0,
+                                                  int y0, int w, int h, int outW, int outH) {
     Scaled& entry = scaled[ScaledKey{&texture, x0, y0, w, h, outW, outH}];
     entry.drawnThisFrame = true;
     if (entry.picture.source.lock().get() == &texture) return entry.picture;
@@ -137,7 +142,6 @@ const SoftwareRaster::Picture& SoftwareRaster::ScaledOf(const Texture& texture, 
             out.argb[static_cast<std::size_t>(oy * outW + ox)] = mixed;
         }
     }
-    out.FindRuns();
     return out;
 }
 
@@ -155,6 +159,16 @@ void SoftwareRaster::CopyUpright(const Picture& picture, int srcX, int srcY, int
         if (plainCopy) {
             std::memcpy(out + x0, row + (x0 - left),
                         static_cast<std::size_t>(x1 - x0) * sizeof(std::uint32_t));
+            continue;
+        }
+        if (tint.isWhite() && !flipX && picture.rowRuns.empty()) {
+            for (int x = x0; x < x1; ++x) {
+                const std::uint32_t src = row[x - left];
+                if (src >= 0xFF000000u)
+                    out[x] = src;
+                else if (src >= 0x01000000u)
+                    out[x] = Over(out[x], src, 256, 256, 256, 256);
+            }
             continue;
         }
         if (tint.isWhite() && !flipX) {
@@ -236,7 +250,7 @@ bool SoftwareRaster::DrawQuad(const Texture& texture, std::span<const Vertex> v,
     const Color& c = v[0].color;
     const Tint tint{Factor(Channel(c.r)), Factor(Channel(c.g)), Factor(Channel(c.b)), Factor(Channel(c.a))};
     if (tint.a == 0) return true;
-    const Picture& whole = PictureOf(texture);
+    Picture& whole = PictureOf(texture);
     const glm::vec2 size(static_cast<float>(whole.width), static_cast<float>(whole.height));
     const bool upright = p0.y == p1.y && p1.x == p2.x && p2.y == p3.y && p3.x == p0.x;
     if (!upright) {
@@ -255,11 +269,10 @@ bool SoftwareRaster::DrawQuad(const Texture& texture, std::span<const Vertex> v,
     // A mirrored quad (flipX, negative scale) shows its texture mirrored.
     const bool flipX = (p1.x < p0.x) != (v[1].uv.x < v[0].uv.x);
     const bool flipY = (p3.y < p0.y) != (v[3].uv.y < v[0].uv.y);
-    if (w == srcW && h == srcH)
-        CopyUpright(whole, srcX, srcY, w, h, left, top, flipX, flipY, tint);
-    else
-        CopyUpright(ScaledOf(texture, whole, srcX, srcY, srcW, srcH, w, h), 0, 0, w, h, left, top, flipX,
-                    flipY, tint);
+    const bool stretched = w != srcW || h != srcH;
+    Picture& drawn = stretched ? ScaledOf(texture, whole, srcX, srcY, srcW, srcH, w, h) : whole;
+    drawn.Drawn();
+    CopyUpright(drawn, stretched ? 0 : srcX, stretched ? 0 : srcY, w, h, left, top, flipX, flipY, tint);
     return true;
 }
 

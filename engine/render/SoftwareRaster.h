@@ -41,7 +41,9 @@ private:
         Kind kind;
     };
     /// A texture's pixels as ARGB, whether every pixel is opaque, and the runs of each row, so the
-    /// opaque inside of a picture with soft edges is copied without blending as well.
+    /// opaque inside of a picture with soft edges is copied without blending as well. The runs are
+    /// found on its second draw: a picture drawn once (a label that changes every frame) pays
+    /// nothing for them.
     struct Picture {
         std::weak_ptr<const Texture> source;
         int width = 0;
@@ -49,8 +51,11 @@ private:
         bool opaque = true;
         std::vector<std::uint32_t> argb;
         std::vector<Run> runs;
-        std::vector<std::size_t> rowRuns;  // the first run of each row, and the end
+        std::vector<std::size_t> rowRuns;  // the first run of each row, and the end; empty: not found yet
+        int draws = 0;
         void FindRuns();
+        /// Counts a draw; finds the runs on the second.
+        void Drawn();
     };
     /// The picture's texels x0..x0+w, y0..y0+h scaled to the size it is drawn at.
     using ScaledKey = std::tuple<const Texture*, int, int, int, int, int, int>;
@@ -64,9 +69,9 @@ private:
         [[nodiscard]] bool isWhite() const noexcept { return r == 256 && g == 256 && b == 256 && a == 256; }
     };
 
-    const Picture& PictureOf(const Texture& texture);
-    const Picture& ScaledOf(const Texture& texture, const Picture& whole, int x0, int y0, int w, int h,
-                            int outW, int outH);
+    Picture& PictureOf(const Texture& texture);
+    Picture& ScaledOf(const Texture& texture, const Picture& whole, int x0, int y0, int w, int h, int outW,
+                      int outH);
     void CopyUpright(const Picture& picture, int srcX, int srcY, int w, int h, int left, int top, bool flipX,
                      bool flipY, Tint tint);
     void SampleAffine(const Picture& picture, std::span<const Vertex> v, glm::vec2 texel0, glm::vec2 texelU,

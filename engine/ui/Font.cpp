@@ -181,7 +181,7 @@ std::shared_ptr<const Texture> Font::Rasterize(std::string_view utf8, int pixelS
         }
         const Glyph* glyph = GlyphOf(font, pixelSize, outline, code);
         if (!glyph) continue;
-        if (previous) pen += TTF_GetFontKerningSizeGlyphs32(font, previous, code);
+        if (previous) pen = std::max(0, pen + TTF_GetFontKerningSizeGlyphs32(font, previous, code));
         lines.back().push_back({glyph, pen});
         widths.back() = std::max(widths.back(), pen + glyph->width);
         pen += glyph->advance;
@@ -196,14 +196,15 @@ std::shared_ptr<const Texture> Font::Rasterize(std::string_view utf8, int pixelS
         const int spare = width - widths[line];
         const int shift = align == LineAlign::Left ? 0 : align == LineAlign::Center ? spare / 2 : spare;
         const int top = lineSkip * static_cast<int>(line);
-        for (const Placed& placed : lines[line])
-            for (int y = 0; y < placed.glyph->height && top + y < height; ++y)
-                for (int x = 0; x < placed.glyph->width; ++x) {
-                    std::uint8_t& cell =
-                        coverage[static_cast<std::size_t>((top + y) * width + shift + placed.x + x)];
-                    cell = std::max(
-                        cell, placed.glyph->alpha[static_cast<std::size_t>(y * placed.glyph->width + x)]);
-                }
+        for (const Placed& placed : lines[line]) {
+            const Glyph& glyph = *placed.glyph;
+            for (int y = 0; y < glyph.height && top + y < height; ++y) {
+                std::uint8_t* cells =
+                    coverage.data() + static_cast<std::ptrdiff_t>(top + y) * width + shift + placed.x;
+                const std::uint8_t* ink = glyph.alpha.data() + static_cast<std::ptrdiff_t>(y) * glyph.width;
+                for (int x = 0; x < glyph.width; ++x) cells[x] = std::max(cells[x], ink[x]);
+            }
+        }
     }
     std::vector<std::uint32_t> pixels(coverage.size());
     std::transform(coverage.begin(), coverage.end(), pixels.begin(),
