@@ -22,7 +22,7 @@ float Seconds(const Tune& tune) { return tune.beatSec * 4.0f * static_cast<float
 
 std::vector<float> Play(const Tune& tune) {
     const float barSec = tune.beatSec * 4.0f;
-    Synth synth(Seconds(tune));
+    Synth synth(Seconds(tune), true);
     for (int bar = 0; bar < tune.bars; ++bar) {
         const float barStart = barSec * static_cast<float>(bar);
         // Drone on the root and fifth, one long note per bar.

@@ -24,9 +24,8 @@ bool SavePng(SDL_Surface* surface, const std::string& path) {
 
 }  // namespace
 
-SdlBackend::SdlBackend(SDL_Renderer* sdlRenderer, SDL_Surface* surface, float sx, float sy,
-                       FrameKeeping keeping)
-    : renderer(sdlRenderer), target(surface), scaleX(sx), scaleY(sy), frameKeeping(keeping) {
+SdlBackend::SdlBackend(SDL_Renderer* sdlRenderer, SDL_Surface* surface, FrameKeeping keeping)
+    : renderer(sdlRenderer), target(surface), frameKeeping(keeping) {
     if (target)
         raster = std::make_unique<SoftwareRaster>(static_cast<std::uint32_t*>(target->pixels), target->w,
                                                   target->h, target->pitch / 4);
@@ -44,7 +43,7 @@ std::unique_ptr<SdlBackend> SdlBackend::CreateSoftware(int width, int height, Fr
         SDL_FreeSurface(surface);
         return nullptr;
     }
-    return std::unique_ptr<SdlBackend>(new SdlBackend(renderer, surface, 1.0f, 1.0f, keeping));
+    return std::unique_ptr<SdlBackend>(new SdlBackend(renderer, surface, keeping));
 }
 
 std::unique_ptr<SdlBackend> SdlBackend::CreateForWindow(SDL_Window* window, int logicalWidth,
@@ -56,11 +55,10 @@ std::unique_ptr<SdlBackend> SdlBackend::CreateForWindow(SDL_Window* window, int 
         Debug::LogError(std::string("Cannot draw into the window: ") + SDL_GetError());
         return nullptr;
     }
-    int outW = logicalWidth, outH = logicalHeight;
-    SDL_GetRendererOutputSize(renderer, &outW, &outH);
-    return std::unique_ptr<SdlBackend>(new SdlBackend(
-        renderer, nullptr, static_cast<float>(outW) / static_cast<float>(logicalWidth),
-        static_cast<float>(outH) / static_cast<float>(logicalHeight), FrameKeeping::EveryFrame));
+    // SDL scales the logical screen into the window whatever its size, with bars where the shapes
+    // differ, and maps mouse and touch points back into the logical screen.
+    SDL_RenderSetLogicalSize(renderer, logicalWidth, logicalHeight);
+    return std::unique_ptr<SdlBackend>(new SdlBackend(renderer, nullptr, FrameKeeping::EveryFrame));
 }
 
 SdlBackend::~SdlBackend() {
@@ -132,7 +130,7 @@ bool SdlBackend::CopyAxisAlignedQuad(SDL_Texture* sdlTexture, const Texture& tex
     const SDL_Rect source{static_cast<int>(std::lround(u0 * tw)), static_cast<int>(std::lround(t0 * th)),
                           static_cast<int>(std::lround((u1 - u0) * tw)),
                           static_cast<int>(std::lround((t1 - t0) * th))};
-    const SDL_FRect target{left * scaleX, top * scaleY, (right - left) * scaleX, (bottom - top) * scaleY};
+    const SDL_FRect target{left, top, right - left, bottom - top};
     if (source.w <= 0 || source.h <= 0 || target.w <= 0.0f || target.h <= 0.0f) return true;
     const Color& c = v[0].color;
     SDL_SetTextureColorMod(sdlTexture, ToByte(c.r), ToByte(c.g), ToByte(c.b));
@@ -161,7 +159,7 @@ void SdlBackend::DrawTriangles(const Texture* texture, std::span<const Vertex> v
     for (std::size_t i = 0; i < vertices.size(); ++i) {
         const Vertex& v = vertices[i];
         scratch[i] =
-            SDL_Vertex{SDL_FPoint{v.position.x * scaleX, v.position.y * scaleY},
+            SDL_Vertex{SDL_FPoint{v.position.x, v.position.y},
                        SDL_Color{ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a)},
                        SDL_FPoint{v.uv.x, v.uv.y}};
     }

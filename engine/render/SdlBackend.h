@@ -11,7 +11,7 @@
 
 namespace Engine {
 
-/// Draws with an SDL renderer into a window (scaled from the logical screen to the window's pixels),
+/// Draws with an SDL renderer into a window (the logical screen scaled to fit, letter-boxed),
 /// or into an offscreen surface that needs no display: there quads are drawn by a SoftwareRaster
 /// and only other triangles by SDL's software renderer.
 class SdlBackend final : public RenderBackend {
@@ -20,7 +20,8 @@ public:
     /// RequestedOnly the surface holds only the frames whose screenshot was requested.
     static std::unique_ptr<SdlBackend> CreateSoftware(int width, int height,
                                                       FrameKeeping keeping = FrameKeeping::EveryFrame);
-    /// Draws into an open window; the logical screen is stretched to the window's size.
+    /// Draws into an open window; the logical screen is scaled to fit it whole, with bars at the sides
+    /// or at top and bottom where the window has another shape.
     static std::unique_ptr<SdlBackend> CreateForWindow(SDL_Window* window, int logicalWidth,
                                                        int logicalHeight);
     ~SdlBackend() override;
@@ -42,8 +43,7 @@ private:
         std::weak_ptr<const Texture> source;
         SDL_Texture* texture = nullptr;
     };
-    SdlBackend(SDL_Renderer* renderer, SDL_Surface* surface, float scaleX, float scaleY,
-               FrameKeeping keeping);
+    SdlBackend(SDL_Renderer* renderer, SDL_Surface* surface, FrameKeeping keeping);
     SDL_Texture* Upload(const Texture& texture);
     /// Draws an upright, evenly tinted quad with a copy; false when the triangles are anything else.
     bool CopyAxisAlignedQuad(SDL_Texture* sdlTexture, const Texture& texture, std::span<const Vertex> v,
@@ -52,8 +52,6 @@ private:
 
     SDL_Renderer* renderer;
     SDL_Surface* target;  // owned; nullptr when drawing into a window
-    float scaleX;
-    float scaleY;
     FrameKeeping frameKeeping;
     std::unique_ptr<SoftwareRaster> raster;  // offscreen only
     std::vector<SDL_Vertex> scratch;
