@@ -1,5 +1,8 @@
 #include "engine/ui/Canvas.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
@@ -33,7 +36,10 @@ bool Canvas::isPlaced() const { return renderMode == CanvasMode::Overlay || came
 
 float Canvas::scaleFactor() const {
     if (const Camera* cam = camera()) return cam->pixelsPerUnit() / kCanvasUnitsPerWorldUnit;
-    return referenceResolution.y > 0.0f ? ScreenH() / referenceResolution.y : 1.0f;
+    if (referenceResolution.x <= 0.0f || referenceResolution.y <= 0.0f) return 1.0f;
+    const float match = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
+    return std::pow(ScreenW() / referenceResolution.x, 1.0f - match) *
+           std::pow(ScreenH() / referenceResolution.y, match);
 }
 
 glm::vec2 Canvas::size() const {

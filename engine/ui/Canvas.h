@@ -31,8 +31,11 @@ enum class CanvasMode {
 class Canvas final : public Drawable {
 public:
     CanvasMode renderMode = CanvasMode::Overlay;
-    /// Overlay: the reference screen in canvas units; its height is fitted to the screen height.
+    /// Overlay: the reference screen in canvas units, fitted to the screen by `matchWidthOrHeight`.
     glm::vec2 referenceResolution{1080.0f, 1920.0f};
+    /// Overlay: 0 fits the reference width to the screen width, 1 the reference height to the screen
+    /// height; values between blend the two scales (geometrically).
+    float matchWidthOrHeight = 1.0f;
     /// Camera mode: the camera to follow; unset: the main camera.
     Ref<Camera> worldCamera;
 
