@@ -38,7 +38,7 @@ void RoadFrame(benchmark::State& state, std::unique_ptr<RenderBackend> backend) 
     runtime.AddModule<Renderer>(std::move(backend));
     Content::GameContent::Install(runtime);
     SceneManager::LoadScene(Configs::Constant::MainSceneId);
-    auto* root = Components::Manager::MainController::Instance();
+    auto root = Components::Manager::MainController::Instance();
     root->Player()->UpdatePlayerInfo();
     root->GameManager()->StartGame();
     while (SceneManager::GetActiveScene().buildIndex != Configs::Constant::RoadSceneId) runtime.Step();

@@ -2,10 +2,10 @@
 // run would have shown had it drawn every frame.
 #include <gtest/gtest.h>
 
-#include <cstdint>
-#include <cstring>
 #include <filesystem>
-#include <vector>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 #include "content/Scenes/RunStarter.h"
 #include "engine/core/Random.h"
@@ -23,7 +23,7 @@ constexpr int kWidth = 360;
 constexpr int kHeight = 640;
 
 struct Picture {
-    std::vector<std::uint8_t> bytes;
+    std::string png;  // the file's bytes
     int framesDrawn = 0;
 };
 
@@ -31,9 +31,7 @@ struct Picture {
 /// into the HUD: its path is read from the HUD's layout.
 Picture RoadPicture(FrameKeeping keeping) {
     Screen::SetResolution(kWidth, kHeight);
-    auto backend = SdlBackend::CreateSoftware(kWidth, kHeight, keeping);
-    SDL_Surface* frame = backend->surface();
-    GameWorld game(false, std::move(backend));
+    GameWorld game(false, SdlBackend::CreateSoftware(kWidth, kHeight, keeping));
     Random::InitState(7);
     Content::RunStarter::Request();
     SceneManager::LoadScene(0);
@@ -41,11 +39,12 @@ Picture RoadPicture(FrameKeeping keeping) {
     const auto path = std::filesystem::path(::testing::TempDir()) / "headless_picture.png";
     Renderer::Get()->RequestScreenshot(path.string());
     game.runtime.Step();
-    std::filesystem::remove(path);
     Picture picture;
     picture.framesDrawn = Renderer::Get()->framesDrawn();
-    const auto* pixels = static_cast<const std::uint8_t*>(frame->pixels);
-    picture.bytes.assign(pixels, pixels + static_cast<std::ptrdiff_t>(frame->pitch) * frame->h);
+    std::ifstream file(path, std::ios::binary);
+    picture.png.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    file.close();
+    std::filesystem::remove(path);
     return picture;
 }
 
@@ -55,9 +54,8 @@ TEST(HeadlessPicture, DrawingOnlyTheKeptFrameGivesTheSamePictureAsDrawingEveryFr
     Screen::SetResolution(1080, 1920);
     EXPECT_EQ(keptOnly.framesDrawn, 1);
     EXPECT_EQ(everyFrame.framesDrawn, 300);
-    ASSERT_EQ(keptOnly.bytes.size(), everyFrame.bytes.size());
-    EXPECT_TRUE(keptOnly.bytes == everyFrame.bytes)
-        << "the kept frame differs from the drawn-every-frame one";
+    ASSERT_FALSE(everyFrame.png.empty());
+    EXPECT_TRUE(keptOnly.png == everyFrame.png) << "the kept frame differs from the drawn-every-frame one";
 }
 
 }  // namespace
