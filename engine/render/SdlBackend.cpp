@@ -1,25 +1,18 @@
 #include "engine/render/SdlBackend.h"
 
-#include <SDL_image.h>
+#include <SDL.h>
 
 #include <algorithm>
 #include <cmath>
 
 #include "engine/core/Debug.h"
+#include "engine/render/PngFile.h"
 
 namespace Engine {
 namespace {
 
 Uint8 ToByte(float channel) {
     return static_cast<Uint8>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
-}
-
-bool SavePng(SDL_Surface* surface, const std::string& path) {
-    if (IMG_SavePNG(surface, path.c_str()) != 0) {
-        Debug::LogError("Cannot save the screenshot '" + path + "': " + IMG_GetError());
-        return false;
-    }
-    return true;
 }
 
 }  // namespace
@@ -186,7 +179,9 @@ void SdlBackend::DropExpiredTextures() {
 }
 
 bool SdlBackend::SaveScreenshot(const std::string& path) {
-    if (target) return SavePng(target, path);
+    if (target)
+        return PngFile::Write(path, static_cast<const std::uint32_t*>(target->pixels), target->w, target->h,
+                              target->pitch / 4);
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer, &w, &h);
     SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -196,7 +191,8 @@ bool SdlBackend::SaveScreenshot(const std::string& path) {
     }
     bool saved = false;
     if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0)
-        saved = SavePng(shot, path);
+        saved = PngFile::Write(path, static_cast<const std::uint32_t*>(shot->pixels), shot->w, shot->h,
+                               shot->pitch / 4);
     else
         Debug::LogError("Cannot save the screenshot '" + path + "': " + SDL_GetError());
     SDL_FreeSurface(shot);
