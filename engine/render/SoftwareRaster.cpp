@@ -100,9 +100,8 @@ SoftwareRaster::Picture& SoftwareRaster::PictureOf(const Texture& texture) {
     // The address may belong to a new texture once the old one is gone.
     if (picture.source.lock().get() == &texture) return picture;
     picture = Picture{texture.weak_from_this(), texture.width(), texture.height(), true, {}};
-    picture.argb.resize(texture.pixels().size());
-    std::transform(texture.pixels().begin(), texture.pixels().end(), picture.argb.begin(),
-                   [](std::uint32_t rgba) { return rgba >> 8 | rgba << 24; });
+    picture.argb = texture.pixels();
+    for (std::uint32_t& pixel : picture.argb) pixel = pixel >> 8 | pixel << 24;  // RGBA to ARGB
     picture.opaque = std::all_of(picture.argb.begin(), picture.argb.end(),
                                  [](std::uint32_t argb) { return argb >= 0xFF000000u; });
     return picture;

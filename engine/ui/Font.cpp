@@ -206,9 +206,9 @@ std::shared_ptr<const Texture> Font::Rasterize(std::string_view utf8, int pixelS
             }
         }
     }
-    std::vector<std::uint32_t> pixels(coverage.size());
-    std::transform(coverage.begin(), coverage.end(), pixels.begin(),
-                   [](std::uint8_t a) { return 0xFFFFFF00u | a; });
+    // Widened straight from the coverage, then made white: no pass that only zeroes.
+    std::vector<std::uint32_t> pixels(coverage.begin(), coverage.end());
+    for (std::uint32_t& pixel : pixels) pixel |= 0xFFFFFF00u;
     return Texture::FromPixels(width, height, std::move(pixels), "text '" + std::string(utf8) + "'");
 }
 
