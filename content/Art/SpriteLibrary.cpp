@@ -8,6 +8,7 @@
 
 #include "content/Art/FollowerPictures.h"
 #include "content/Art/HudPictures.h"
+#include "content/Art/LoginPictures.h"
 #include "content/Art/PictureCache.h"
 #include "content/Art/PopupPictures.h"
 #include "content/Art/RoadPictures.h"
@@ -24,6 +25,7 @@ const SpriteLibrary::Catalogue& SpriteLibrary::Pictures() {
         PopupPictures::AddTo(pictures);
         RoadPictures::AddTo(pictures);
         HudPictures::AddTo(pictures);
+        LoginPictures::AddTo(pictures);
         return pictures;
     }();
     return catalogue;
