@@ -6,9 +6,11 @@
 #include <thread>
 #include <vector>
 
+#include "content/Art/BattlePictures.h"
 #include "content/Art/FollowerPictures.h"
 #include "content/Art/HudPictures.h"
 #include "content/Art/LoginPictures.h"
+#include "content/Art/PictureCache.h"
 #include "content/Art/PopupPictures.h"
 #include "content/Art/RoadPictures.h"
 #include "content/Art/UiPictures.h"
@@ -21,6 +23,7 @@ const SpriteLibrary::Catalogue& SpriteLibrary::Pictures() {
         Catalogue pictures;
         UiPictures::AddTo(pictures);
         FollowerPictures::AddTo(pictures);
+        BattlePictures::AddTo(pictures);
         PopupPictures::AddTo(pictures);
         RoadPictures::AddTo(pictures);
         HudPictures::AddTo(pictures);
@@ -45,8 +48,14 @@ PaintedSprites& Painted() {
 }
 
 std::shared_ptr<const Engine::Sprite> Paint(const std::string& name, const SpriteLibrary::Entry& entry) {
-    Pixmap pixmap = entry.paint();
-    auto texture = Engine::Texture::FromPixels(pixmap.width(), pixmap.height(), pixmap.Pixels(), name);
+    std::optional<PictureCache::Picture> picture = PictureCache::Load(name);
+    if (!picture) {
+        const Pixmap pixmap = entry.paint();
+        picture = PictureCache::Picture{pixmap.width(), pixmap.height(), pixmap.Pixels()};
+        PictureCache::Store(name, *picture);
+    }
+    auto texture =
+        Engine::Texture::FromPixels(picture->width, picture->height, std::move(picture->rgba), name);
     return Engine::Sprite::Create(texture, entry.pivot);
 }
 

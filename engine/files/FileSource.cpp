@@ -7,21 +7,19 @@
 namespace Engine {
 namespace {
 
-/// Reads all of `stream` and closes it; false when a read fails before the end.
+/// Reads all of `stream` and closes it; false when it ends before the size it gave. (No SDL error
+/// calls here: their thread storage is never freed on threads that SDL did not start.)
 bool ReadAll(SDL_RWops* stream, std::string& bytes) {
     const Sint64 size = SDL_RWsize(stream);
     if (size > 0) bytes.reserve(static_cast<std::size_t>(size));
     char chunk[64 * 1024];
-    SDL_ClearError();
     for (;;) {
         const std::size_t got = SDL_RWread(stream, chunk, 1, sizeof chunk);
         if (got == 0) break;
         bytes.append(chunk, got);
     }
-    // SDL_RWread returns 0 both at the end and on a failure; only a failure leaves an error.
-    const bool failed = *SDL_GetError() != '\0';
     SDL_RWclose(stream);
-    return !failed;
+    return size < 0 || bytes.size() == static_cast<std::size_t>(size);
 }
 
 }  // namespace
@@ -75,6 +73,13 @@ FileSource::Result FileSource::Read(std::string_view name) const {
             result.error = path + ": is a folder, not a file";
             return result;
         }
+#ifndef __ANDROID__
+        // Asked first, so that a missing file (an expected case) makes SDL set no error.
+        if (!std::filesystem::exists(path, ignored)) {
+            result.error = path + ": no such file";
+            return result;
+        }
+#endif
         stream = SDL_RWFromFile(path.c_str(), "rb");
         if (!stream) {
             // On Android an asset is no file on the disk; a failed open of a path that does not
@@ -88,7 +93,7 @@ FileSource::Result FileSource::Read(std::string_view name) const {
     }
     if (!stream || !ReadAll(stream, result.bytes)) {
         result.status = Status::Unreadable;
-        result.error = path + ": cannot be read (" + std::string(SDL_GetError()) + ")";
+        result.error = path + ": cannot be read";
         result.bytes.clear();
         return result;
     }
