@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <glm/vec2.hpp>
 
 #include "engine/core/Behaviour.h"
@@ -34,6 +35,11 @@ public:
     bool isTrigger = false;
     /// Centre of the shape in the object's local space, in world units before scale.
     glm::vec2 offset{0.0f};
+    /// The collision categories this collider belongs to, one bit each.
+    std::uint16_t categoryBits = 0x0001;
+    /// The categories it meets. Two colliders push each other, or report their overlap when one is
+    /// a trigger, only when each one's mask holds a category of the other.
+    std::uint16_t maskBits = 0xFFFF;
 
     /// The rigid body this collider belongs to (on its object or an ancestor), or nullptr.
     [[nodiscard]] Rigidbody2D* attachedRigidbody() const;

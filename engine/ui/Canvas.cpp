@@ -1,5 +1,7 @@
 #include "engine/ui/Canvas.h"
 
+#include <cmath>
+
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
@@ -24,7 +26,7 @@ bool Canvas::isRootCanvas() const {
 }
 
 Camera* Canvas::camera() const {
-    if (renderMode != CanvasMode::Camera) return nullptr;
+    if (renderMode == CanvasMode::Overlay) return nullptr;
     if (Camera* chosen = worldCamera.get()) return chosen;
     return Camera::main();
 }
@@ -32,11 +34,16 @@ Camera* Canvas::camera() const {
 bool Canvas::isPlaced() const { return renderMode == CanvasMode::Overlay || camera() != nullptr; }
 
 float Canvas::scaleFactor() const {
+    if (renderMode == CanvasMode::World) {
+        const Camera* cam = camera();
+        return cam ? cam->pixelsPerUnit() * std::abs(transform()->lossyScale().y) : 1.0f;
+    }
     if (const Camera* cam = camera()) return cam->pixelsPerUnit() / kCanvasUnitsPerWorldUnit;
     return referenceResolution.y > 0.0f ? ScreenH() / referenceResolution.y : 1.0f;
 }
 
 glm::vec2 Canvas::size() const {
+    if (renderMode == CanvasMode::World) return referenceResolution;
     if (const Camera* cam = camera()) return cam->viewSize() * kCanvasUnitsPerWorldUnit;
     return {ScreenW() / scaleFactor(), ScreenH() / scaleFactor()};
 }
@@ -50,6 +57,7 @@ glm::mat3 Canvas::WorldToRasterMatrix() const {
 }
 
 void Canvas::Place() {
+    if (renderMode == CanvasMode::World) return;  // it stays where its object is
     glm::vec3 position{ScreenW() * 0.5f, ScreenH() * 0.5f, 0.0f};
     float scale = scaleFactor();
     if (const Camera* cam = camera()) {
