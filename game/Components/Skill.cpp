@@ -9,7 +9,7 @@
 
 namespace Components {
 
-void Skill::Start() {
+void Skill::Awake() {
     Manager::MainController* root = Manager::MainController::Instance();
     const Configs::PlayerConfigs& levels = *root->ConfigManager()->playerConfigs;
     const Configs::PlayerConfig* skillLevel = levels.Get(root->Player()->SkillLevel);
@@ -17,8 +17,9 @@ void Skill::Start() {
              static_cast<float>(levels.Get(root->Player()->AttackLevel)->attackConfig.attack);
     range = static_cast<float>(skillLevel->skillConfig.range);
     transform()->SetLocalScale({range, range, range});
-    StartCoroutine(AutoDestroy());
 }
+
+void Skill::Start() { StartCoroutine(AutoDestroy()); }
 
 Engine::Routine Skill::AutoDestroy() {
     co_yield Engine::WaitForSeconds(2.0f);

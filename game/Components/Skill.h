@@ -8,6 +8,10 @@ namespace Components {
 /// that enters it (no critical or dodge roll).
 class Skill : public Engine::Behaviour {
 public:
+    /// Takes its damage and size from the player's levels when it is made: a tap makes it before
+    /// the frame's physics step, which must already find it sized and armed.
+    void Awake() override;
+    /// Lives 2 s of scaled time from its first frame.
     void Start() override;
     void OnTriggerEnter2D(Engine::Collider2D* other) override;
 
