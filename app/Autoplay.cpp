@@ -1,6 +1,7 @@
 #include "app/Autoplay.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -11,6 +12,7 @@
 #include "game/Components/Manager/GameManager.h"
 #include "game/Components/Manager/MainController.h"
 #include "game/Components/Manager/Player.h"
+#include "game/Components/Manager/RoadManager.h"
 #include "game/Components/UI/Main/GameUI.h"
 #include "game/Components/UI/SlotMachines.h"
 #include "game/Components/UI/SpiritGacha.h"
@@ -45,7 +47,7 @@ std::string AutoplayReport::Line() const {
            ", scene " + scene + ", tickets " + std::to_string(tickets) + ", spirit " + std::to_string(spirit);
 }
 
-Autoplay::Autoplay(std::uint32_t seed, AutoplayReport& out) : report(out), lanes(seed) {}
+Autoplay::Autoplay(AutoplayReport& out) : report(out), lanes(Engine::Random::NextShuffleSeed()) {}
 
 void Autoplay::EndOfFrame() {
     ++report.frames;
@@ -75,7 +77,7 @@ Engine::Selectable* Autoplay::Choose() {
 }
 
 Engine::Selectable* Autoplay::OpenPopupButton() {
-    Engine::GameObject* canvas = Engine::GameObject::Find("Canvas");
+    Engine::GameObject* canvas = Engine::GameObject::Find(MainController::Key::Canvas);
     if (!canvas) return nullptr;
     for (auto* machine : canvas->GetComponentsInChildren<Components::UI::SlotMachines>())
         if (Engine::Selectable* button = FirstInteractableIn(machine)) return button;
@@ -108,7 +110,7 @@ Engine::Selectable* Autoplay::CastableSkill() {
     if (!level || root->GameManager()->Energy < level->skillConfig.cost) return nullptr;
     if (!manager->PlayerTown() || !manager->GetClosestFollower(manager->PlayerTown()->transform(), true))
         return nullptr;
-    Engine::GameObject* skill = Engine::GameObject::Find("SkillBtn");
+    Engine::GameObject* skill = Engine::GameObject::Find(Components::UI::Main::GameUI::Key::SkillBtn);
     auto* button = skill ? skill->GetComponent<Engine::Button>() : nullptr;
     return button && button->IsInteractable() ? button : nullptr;
 }
@@ -116,7 +118,7 @@ Engine::Selectable* Autoplay::CastableSkill() {
 Engine::Selectable* Autoplay::LaneButton() {
     // About once every two seconds of frames between taps.
     if (std::uniform_int_distribution<int>(0, 19)(lanes) != 0) return nullptr;
-    Engine::GameObject* lane = Engine::GameObject::Find("ChangeRoadBtn");
+    Engine::GameObject* lane = Engine::GameObject::Find(Components::Manager::RoadManager::Key::ChangeRoadBtn);
     auto* button = lane ? lane->GetComponent<Engine::Button>() : nullptr;
     return button && button->IsInteractable() ? button : nullptr;
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <random>
 #include <string>
 
@@ -30,8 +29,9 @@ struct AutoplayReport {
 /// pointer reports, as a finger's would, so blockers, cooldowns and locked buttons all count.
 class Autoplay final : public Engine::Module {
 public:
-    /// `report` is kept up to date every frame and must outlive the module.
-    Autoplay(std::uint32_t seed, AutoplayReport& report);
+    /// `report` is kept up to date every frame and must outlive the module. Made once the runtime
+    /// is seeded: its own draws are seeded from the engine's, so a seed replays its taps too.
+    explicit Autoplay(AutoplayReport& report);
 
     void EndOfFrame() override;
 

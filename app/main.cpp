@@ -25,7 +25,7 @@ int main(int argc, char** argv) {
     App::AutoplayReport report;
     const int code = Engine::RunLoop::Run(*options, [&](Engine::Runtime& runtime) {
         Content::GameContent::Install(runtime);
-        if (autoplay) runtime.AddModule<App::Autoplay>(options->seed, report);
+        if (autoplay) runtime.AddModule<App::Autoplay>(report);
     });
     if (autoplay) std::printf("%s\n", report.Line().c_str());
     return code;

@@ -43,7 +43,7 @@ std::unique_ptr<Runtime> Battle(int perSide, bool drawn) {
     if (drawn) runtime->AddModule<Renderer>(SdlBackend::CreateSoftware(1080, 1920));
     Content::GameContent::Install(*runtime);
     SceneManager::LoadScene(Configs::Constant::MainSceneId);
-    auto* root = Components::Manager::MainController::Instance();
+    Components::Manager::MainController* root = Components::Manager::MainController::Instance();
     root->Player()->UpdatePlayerInfo();
     root->GameManager()->StartGame();
     while (SceneManager::GetActiveScene().buildIndex != Configs::Constant::RoadSceneId) runtime->Step();

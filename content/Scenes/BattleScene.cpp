@@ -12,6 +12,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "game/Components/FightPlayer.h"
 #include "game/Components/Manager/FightManager.h"
+#include "game/Components/Manager/MainController.h"
 #include "game/Components/Town.h"
 #include "game/ReferenceCollector/ReferenceCollector.h"
 
@@ -80,7 +81,8 @@ void BattleScene::Build(const BattleTemplates& templates) {
     Engine::GameObject* followers = Engine::GameObject::Create("FollowerContent");
     Engine::GameObject* bullets = Engine::GameObject::Create("BulletContent");
 
-    Engine::Canvas* canvas = UiFactory::CreateCanvas("Canvas", Engine::CanvasMode::Camera);
+    Engine::Canvas* canvas =
+        UiFactory::CreateCanvas(Components::Manager::MainController::Key::Canvas, Engine::CanvasMode::Camera);
     HudBuilder::Build(canvas->transform());
     // Over the whole touch area, above the HUD, until the camera intro ends.
     Engine::Image* noTouch =

@@ -43,7 +43,7 @@ struct Playthrough {
                 const std::function<void(MainController&)>& started = {}, int maxFrames = 40000) {
         GameWorld game;
         Random::InitState(seed);
-        game.runtime.AddModule<App::Autoplay>(seed, report);
+        game.runtime.AddModule<App::Autoplay>(report);
         MainController* root = MainController::Instance();
         root->Player()->UpdatePlayerInfo();
         if (profile) profile(*root);

@@ -70,7 +70,8 @@ void Follower::Start() {
 }
 
 void Follower::Update() {
-    if (CurState == State::Dead) return;
+    // Outside a battle (a template tried on its own) there is nothing to fight.
+    if (CurState == State::Dead || !FightManager::Instance()) return;
     CheckState();
     DoStateAnim();
     rigidbody->constraints = CurState == State::Attack ? Engine::RigidbodyConstraints2D::FreezeAll
