@@ -2,6 +2,9 @@
 // strike's damage window.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
+#include "engine/core/Random.h"
 #include "game/Components/Bullet/PenetrateBullet.h"
 #include "game/Components/Bullet/SingleBullet.h"
 #include "game/Components/Bullet/SpineBullet.h"
@@ -84,6 +87,45 @@ TEST_F(BulletTest, AStrikeHitsAFlyerOnceInTheWindowItsEventOpens) {
     const float hurt = flyer->CurStateData.MaxHealth - flyer->CurStateData.CurHealth;
     EXPECT_TRUE(hurt == imp->CurStateData.Attack || hurt == 2.0f * imp->CurStateData.Attack) << hurt;
     EXPECT_TRUE(battle.Shots<Components::Bullet::SpineBullet>().empty()) << "used up by its first hit";
+}
+
+/// A seed whose first draw in [0, 100) is `wanted`.
+std::uint32_t SeedWhoseFirstDrawIs(int wanted) {
+    for (std::uint32_t seed = 1;; ++seed) {
+        Random::InitState(seed);
+        if (Random::Range(0, 100) == wanted) return seed;
+    }
+}
+
+TEST_F(BulletTest, AChanceOfZeroStillPassesOnADrawOfZero) {
+    Follower* target = Target("PaperMan", {0.0f, -1.0f, 0.0f});
+    battle.game.runtime.Step();  // its first frame draws its sideways sign
+    Random::InitState(SeedWhoseFirstDrawIs(0));
+    auto* shot = Shot<Components::Bullet::SingleBullet>("BulletTalisman", {0.0f, -0.6f, 0.0f});
+    shot->SetData(Components::Bullet::BulletData{10.0f, 99.0f, true},
+                  {1.0f, 0.0f, 0.0f});  // a turret shot: Critical 0
+    battle.game.Run(0.05);              // a physics step or two
+    EXPECT_EQ(target->CurStateData.CurHealth, target->CurStateData.MaxHealth - 20.0f)
+        << "critical: 0 x 100 >= 0";
+}
+
+TEST_F(BulletTest, AContactWithAFriendDoesNothingButSpendsADraw) {
+    Follower* shooter = battle.Summon("PaperMan", true, {-3.0f, -1.0f, 0.0f});
+    shooter->SetEnabled(false);
+    Follower* friendly = battle.Summon("PaperMan", true, {0.0f, -1.0f, 0.0f});
+    friendly->SetEnabled(false);
+    battle.game.runtime.Step();
+    const std::uint32_t seed = 99;
+    Random::InitState(seed);
+    Random::Range(0, 100);
+    const int afterOneDraw = Random::Range(0, 1000000);
+    Random::InitState(seed);
+    auto* shot = Shot<Components::Bullet::SingleBullet>("BulletTalisman", {0.0f, -0.6f, 0.0f});
+    shot->SetData(*shooter, {0.0f, 0.0f, 0.0f});
+    battle.game.Run(0.05);  // a physics step or two: one entry
+    EXPECT_EQ(friendly->CurStateData.CurHealth, friendly->CurStateData.MaxHealth);
+    EXPECT_EQ(Random::Range(0, 1000000), afterOneDraw) << "the critical roll came before the side test";
+    EXPECT_EQ(battle.Shots<Components::Bullet::SingleBullet>().size(), 1u) << "and the shot flies on";
 }
 
 }  // namespace

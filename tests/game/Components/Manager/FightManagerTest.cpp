@@ -141,4 +141,19 @@ TEST(FightManager, ADefeatToastsTheRunsTicketsAndSpiritAndGoesHome) {
     EXPECT_TRUE(battle.OnScene(Configs::Constant::MainSceneId));
 }
 
+TEST(FightManager, ARowWhoseWeightMeetsTheThresholdNeverComes) {
+    BattleWorld battle;
+    // Part 1, first battle: a row enters with 10 x 1 + 1 - weight when that is above 0.
+    auto table = std::make_shared<Configs::FollowerConfigs>(*battle.root->ConfigManager()->followerConfigs);
+    for (auto& row : table->configs) row.weight = row.prefab->name == "Imp" ? 10 : 11;
+    battle.root->ConfigManager()->followerConfigs = table;
+    battle.game.Run(2.0 + 6.5);
+    int enemies = 0;
+    for (auto* follower : GameObject::Find("FollowerContent")->GetComponentsInChildren<Follower>()) {
+        EXPECT_EQ(follower->CurStateData.Id, battle.Id("Imp"));
+        ++enemies;
+    }
+    EXPECT_GE(enemies, 1);
+}
+
 }  // namespace
