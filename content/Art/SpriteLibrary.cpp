@@ -9,6 +9,7 @@
 #include "content/Art/BattlePictures.h"
 #include "content/Art/FollowerPictures.h"
 #include "content/Art/HudPictures.h"
+#include "content/Art/LoginPictures.h"
 #include "content/Art/PopupPictures.h"
 #include "content/Art/RoadPictures.h"
 #include "content/Art/UiPictures.h"
@@ -25,6 +26,7 @@ const SpriteLibrary::Catalogue& SpriteLibrary::Pictures() {
         PopupPictures::AddTo(pictures);
         RoadPictures::AddTo(pictures);
         HudPictures::AddTo(pictures);
+        LoginPictures::AddTo(pictures);
         return pictures;
     }();
     return catalogue;

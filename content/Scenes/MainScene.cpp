@@ -22,6 +22,7 @@ void AddConfigManager(Engine::Transform* root, const ConfigTables& tables) {
     configs->stageConfigs = tables.stageConfigs;
     configs->playerConfigs = tables.playerConfigs;
     configs->basicConfigs = tables.basicConfigs;
+    configs->settings = tables.settings;
 }
 
 void AddToast(Engine::Transform* root, const Templates& templates) {

@@ -3,7 +3,6 @@
 #include "content/Builders/UiColors.h"
 #include "content/Builders/UiFactory.h"
 #include "engine/core/GameObject.h"
-#include "game/Components/UI/Main/LoginPage.h"
 #include "game/Components/UI/Main/MainPage.h"
 
 namespace Content {
@@ -24,12 +23,6 @@ Engine::GameObject* TitledPage(const char* name, const char* caption) {
 }
 
 }  // namespace
-
-Engine::GameObject* PageTemplates::BuildLoginPage() {
-    Engine::GameObject* page = TitledPage("LoginPage", "登录页");
-    page->AddComponent<Components::UI::Main::LoginPage>();
-    return page;
-}
 
 Engine::GameObject* PageTemplates::BuildMainPage() {
     Engine::GameObject* page = TitledPage("MainPage", "主菜单");

@@ -6,10 +6,9 @@ class GameObject;
 
 namespace Content {
 
-/// The login page and the main menu.
+/// The main menu.
 class PageTemplates {
 public:
-    static Engine::GameObject* BuildLoginPage();
     static Engine::GameObject* BuildMainPage();
 };
 

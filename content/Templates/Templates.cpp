@@ -1,5 +1,6 @@
 #include "content/Templates/Templates.h"
 
+#include "content/Templates/LoginPageTemplate.h"
 #include "content/Templates/PageTemplates.h"
 #include "content/Templates/PopupTemplates.h"
 #include "content/Templates/RewardTemplates.h"
@@ -10,7 +11,7 @@ namespace Content {
 Templates Templates::Build() {
     Templates templates;
     templates.toast = ToastTemplate::Build();
-    templates.loginPage = PageTemplates::BuildLoginPage();
+    templates.loginPage = LoginPageTemplate::Build();
     templates.mainPage = PageTemplates::BuildMainPage();
     templates.slotMachines = PopupTemplates::BuildSlotMachines();
     templates.spiritGacha = PopupTemplates::BuildSpiritGacha();
