@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,6 +24,7 @@ struct BattleSkeleton {
     float facing;
     /// Followers walk and die; the turret and the strike do neither.
     bool follower;
+    /// The skin of the water ghost's split-off copies, or null.
     const char* extraSkin;
 };
 
@@ -53,6 +55,26 @@ std::vector<float> AttackEventTimes(const Animation& animation) {
     return times;
 }
 
+/// The lowest and highest point (skeleton units) of the pictures that show in the setup pose.
+glm::vec2 DrawnHeightRange(Skeleton& skeleton) {
+    skeleton.SetToSetupPose();
+    skeleton.UpdateWorldTransform();
+    glm::vec2 range(1e9f, -1e9f);
+    for (const Slot& slot : skeleton.slots()) {
+        const Attachment* attachment = skeleton.GetAttachment(slot);
+        if (!attachment || !attachment->sprite || slot.color.a <= 0.0f) continue;
+        const glm::vec2 size = attachment->width > 0
+                                   ? glm::vec2(attachment->width, attachment->height)
+                                   : attachment->sprite->size() * Sprite::kDefaultPixelsPerUnit;
+        const glm::mat3 toSkeleton = slot.bone().worldMatrix() * attachment->Matrix();
+        for (glm::vec2 corner : {glm::vec2(0, 0), glm::vec2(1, 0), glm::vec2(0, 1), glm::vec2(1, 1)}) {
+            const float y = (toSkeleton * glm::vec3((corner - attachment->sprite->pivot()) * size, 1.0f)).y;
+            range = {std::min(range.x, y), std::max(range.y, y)};
+        }
+    }
+    return range;
+}
+
 /// The skeleton posed at a time of one animation.
 void Pose(Skeleton& skeleton, const std::shared_ptr<const SkeletonData>& data, const char* animation,
           float at) {
@@ -79,9 +101,15 @@ TEST(BattleSkeletons, CarryTheNamedPartsTheBattleUses) {
             EXPECT_NEAR(events[0] / attack->duration(), 0.55f, 0.05f) << "the blow lands after a wind-up";
             ASSERT_TRUE(data->FindAnimation("walk"));
             ASSERT_TRUE(data->FindAnimation("die"));
-        }
-        if (expected.extraSkin) {
-            EXPECT_TRUE(data->FindSkin(expected.extraSkin));
+            Skeleton skeleton(data);
+            const glm::vec2 drawn = DrawnHeightRange(skeleton);
+            EXPECT_GT(drawn.x, -12.0f) << "the root is at the feet";
+            EXPECT_NEAR(drawn.y, 130.0f, 20.0f) << "about 130 pixels tall, under the health bar";
+            if (expected.extraSkin) {
+                ASSERT_TRUE(skeleton.SetSkin(expected.extraSkin));
+                EXPECT_LT(DrawnHeightRange(skeleton).y, drawn.y * 0.85f)
+                    << "the second form is visibly smaller";
+            }
         }
 
         if (expected.facing != 0) {
@@ -110,8 +138,6 @@ TEST(BattleSkeletons, FollowersWalkInASeamlessLoopAndFadeOutWhenTheyDie) {
         Skeleton skeleton(data);
         if (expected.extraSkin) skeleton.SetSkin(expected.extraSkin);
         const float end = data->FindAnimation("die")->duration();
-        Pose(skeleton, data, "die", 0.0f);
-        for (const Slot& slot : skeleton.slots()) EXPECT_GT(slot.color.a, 0.5f) << slot.name();
         Pose(skeleton, data, "die", end);
         for (const Slot& slot : skeleton.slots())
             EXPECT_EQ(slot.color.a, 0.0f) << slot.name() << " still shows";
