@@ -97,11 +97,15 @@ TEST(StagePlaythrough, AStageWonFromStartGameToTheMainScene) {
 }
 
 TEST(StagePlaythrough, ADefeatToastsTheRunsGainsAndGoesBackToTheMainScene) {
-    const Playthrough lost(3, {}, [](MainController& root) { root.GameManager()->FightHealth = 1.0f; });
-    // The town cannot take one hit; the run ends with the first battle the enemy reaches it in.
+    // No summons to spend and a town that cannot take a hit: the first battle is lost.
+    const Playthrough lost(3, {}, [](MainController& root) {
+        root.GameManager()->FightHealth = 1.0f;
+        for (const auto& follower : root.GameManager()->FollowerData) follower->Count = 0;
+    });
+    EXPECT_EQ(lost.report.battlesWon, 0);
     EXPECT_EQ(lost.report.battlesLost, 1);
     EXPECT_EQ(lost.report.scene, "Main");
-    EXPECT_EQ(lost.legs.size(), static_cast<std::size_t>(lost.report.battlesWon + 1));
+    EXPECT_EQ(lost.legs.size(), 1u);
     ASSERT_FALSE(lost.toasts.empty());
     EXPECT_EQ(lost.toasts.back(), "获得通票" + std::to_string(lost.report.tickets) + ",获得精魄" +
                                       std::to_string(lost.report.spirit));

@@ -8,6 +8,7 @@
 #include "game/Components/Bullet/PenetrateBullet.h"
 #include "game/Components/Bullet/SingleBullet.h"
 #include "game/Components/Bullet/SpineBullet.h"
+#include "game/Components/Helper/AnimationHelper.h"
 #include "tests/fixtures/BattleWorld.h"
 
 using namespace Engine;
@@ -81,9 +82,11 @@ TEST_F(BulletTest, AStrikeHitsAFlyerOnceInTheWindowItsEventOpens) {
     auto* strike = Shot<Components::Bullet::SpineBullet>("Strike", {0.0f, 0.0f, 0.0f});
     strike->SetData(*imp, flyer->transform(), {1.0f, 0.0f, 0.0f});
     EXPECT_EQ(strike->transform()->position(), flyer->transform()->position()) << "placed on the target";
-    battle.game.Run(0.25);
+    const float event = Components::Helper::AnimationHelper::GetTimePoint(
+        strike->GetComponentInChildren<SkeletonAnimation>(), "animation", "Attack");
+    battle.game.Run(event - 0.05);
     EXPECT_EQ(flyer->CurStateData.CurHealth, flyer->CurStateData.MaxHealth) << "before its event, no damage";
-    battle.game.Run(0.3);
+    battle.game.Run(0.15);
     const float hurt = flyer->CurStateData.MaxHealth - flyer->CurStateData.CurHealth;
     EXPECT_TRUE(hurt == imp->CurStateData.Attack || hurt == 2.0f * imp->CurStateData.Attack) << hurt;
     EXPECT_TRUE(battle.Shots<Components::Bullet::SpineBullet>().empty()) << "used up by its first hit";
