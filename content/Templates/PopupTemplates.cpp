@@ -37,12 +37,11 @@ void AddTapTarget(Engine::GameObject* object) {
     button->disabledColor = Engine::Color::white();
 }
 
-/// The pop-up's root over the whole canvas: a dim layer that stops every tap below, a panel of
-/// `panelSize` and the title ribbon on its top edge. Returns the panel.
+/// The pop-up's root over the whole screen, fitted to its width as the HUD is: a dim layer that
+/// stops every tap below, a panel of `panelSize` and the title ribbon on its top edge. Returns the
+/// panel.
 Engine::Transform* PopupFrame(Engine::GameObject* popup, const char* title, glm::vec2 panelSize) {
-    auto* rect = popup->AddComponent<Engine::RectTransform>();
-    rect->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-    rect->sizeDelta = {0.0f, 0.0f};
+    UiFactory::FitToScreenWidth(popup);
     UiFactory::Picture(popup->transform(), "Blocker", "", Place::Fill(), kDim);
     Engine::Transform* panel =
         UiFactory::Picture(popup->transform(), "Panel", "PopupPanel", {{0.5f, 0.5f}, {0, 0}, panelSize})
