@@ -74,6 +74,11 @@ const std::vector<Flag>& Flags() {
              parsed.startRun = true;
              return std::string();
          }},
+        {"--autoplay", nullptr, "a simple player plays the run (from the first stage) and reports it",
+         [](const std::string&, Parsed& parsed) {
+             parsed.autoplay = true;
+             return std::string();
+         }},
         {"--help", nullptr, "print this and quit",
          [](const std::string&, Parsed& parsed) {
              parsed.outcome = CommandLine::Outcome::Help;

@@ -20,6 +20,8 @@ public:
         Engine::LaunchOptions options;
         /// --start-run: start a run of the first stage from the main scene.
         bool startRun = false;
+        /// --autoplay: a simple player plays the run and a line reports how it went.
+        bool autoplay = false;
         /// For Refused: one line naming the flag and what it needs.
         std::string error;
     };

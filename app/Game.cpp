@@ -6,10 +6,13 @@
 
 namespace App {
 
-int Game::Run(const Engine::LaunchOptions& options, bool startRun) {
+int Game::Run(const Engine::LaunchOptions& options, bool startRun,
+              const std::function<void(Engine::Runtime&)>& addModules) {
     if (startRun) Content::RunStarter::Request();
-    return Engine::RunLoop::Run(options,
-                                [](Engine::Runtime& runtime) { Content::GameContent::Install(runtime); });
+    return Engine::RunLoop::Run(options, [&addModules](Engine::Runtime& runtime) {
+        Content::GameContent::Install(runtime);
+        if (addModules) addModules(runtime);
+    });
 }
 
 }  // namespace App

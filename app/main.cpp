@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "app/Autoplay.h"
 #include "app/CommandLine.h"
 #include "app/Game.h"
 
@@ -17,5 +18,12 @@ int main(int argc, char** argv) {
         case App::CommandLine::Outcome::Run:
             break;
     }
-    return App::Game::Run(parsed.options, parsed.startRun);
+    if (!parsed.autoplay) return App::Game::Run(parsed.options, parsed.startRun);
+    // Until the menus lead into a run, an autoplayed game starts its run as --start-run does.
+    App::AutoplayReport report;
+    const int code = App::Game::Run(parsed.options, true, [&report](Engine::Runtime& runtime) {
+        runtime.AddModule<App::Autoplay>(report);
+    });
+    std::printf("%s\n", report.Line().c_str());
+    return code;
 }

@@ -105,10 +105,11 @@ void CheckLinks(const Engine::FileSource& files, const ConfigTables& tables) {
 
 }  // namespace
 
-ConfigTables ConfigLoader::Load(const Engine::FileSource& files, const IconLookup& icons) {
+ConfigTables ConfigLoader::Load(const Engine::FileSource& files, const IconLookup& icons,
+                                const PrefabLookup& prefabs) {
     ConfigTables tables;
 
-    auto readFollower = [&icons](const RowReader& row) {
+    auto readFollower = [&icons, &prefabs](const RowReader& row) {
         Configs::FollowerConfig config;
         config.id = row.String("id");
         if (config.id.empty()) row.Fail("id", "must not be empty");
@@ -129,6 +130,11 @@ ConfigTables ConfigLoader::Load(const Engine::FileSource& files, const IconLooku
         if (icons) {
             config.icon = icons(icon);
             if (!config.icon) row.Fail("icon", "no sprite is named " + Engine::Quoted(icon));
+        }
+        const std::string prefab = row.String("prefab");
+        if (prefabs) {
+            config.prefab = prefabs(prefab);
+            if (!config.prefab) row.Fail("prefab", "no follower template is named " + Engine::Quoted(prefab));
         }
         // A threshold subtracted from the enemy's kind weight; a negative one could overflow the sum.
         config.weight = row.Int("weight", kNotNegative);

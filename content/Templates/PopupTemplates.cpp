@@ -1,10 +1,10 @@
 #include "content/Templates/PopupTemplates.h"
 
-#include <map>
 #include <memory>
 #include <string>
 
 #include "content/Art/SpriteLibrary.h"
+#include "content/Builders/SkeletonFiles.h"
 #include "content/Builders/UiColors.h"
 #include "content/Builders/UiFactory.h"
 #include "engine/anim/SkeletonData.h"
@@ -21,21 +21,11 @@ namespace {
 const Engine::Color kDim{0.02f, 0.02f, 0.07f, 0.74f};
 const Engine::Color kEmber{1.0f, 0.78f, 0.4f, 1.0f};
 
-/// A skeleton file of content/skeletons, loaded once per process.
-std::shared_ptr<const Engine::SkeletonData> Skeleton(const std::string& name) {
-    static std::map<std::string, std::shared_ptr<const Engine::SkeletonData>> loaded;
-    auto [it, fresh] = loaded.try_emplace(name);
-    if (fresh)
-        it->second = Engine::SkeletonData::Load(Engine::FileSource::Shipped("skeletons"), name + ".json",
-                                                &Art::SpriteLibrary::Get);
-    return it->second;
-}
-
 /// A UI skeleton that keeps playing while the game is paused.
 Engine::SkeletonGraphic* AddSkeleton(Engine::GameObject* object, const std::string& file,
                                      std::string skin = "", std::string animation = "") {
     auto* graphic = object->AddComponent<Engine::SkeletonGraphic>();
-    graphic->skeletonData = Skeleton(file);
+    graphic->skeletonData = SkeletonFiles::Get(file);
     graphic->unscaledTime = true;
     graphic->initialSkin = std::move(skin);
     graphic->initialAnimation = std::move(animation);
