@@ -8,6 +8,7 @@
 
 #include "content/Art/FollowerPictures.h"
 #include "content/Art/HudPictures.h"
+#include "content/Art/MenuPictures.h"
 #include "content/Art/PopupPictures.h"
 #include "content/Art/RoadPictures.h"
 #include "content/Art/UiPictures.h"
@@ -23,6 +24,7 @@ const SpriteLibrary::Catalogue& SpriteLibrary::Pictures() {
         PopupPictures::AddTo(pictures);
         RoadPictures::AddTo(pictures);
         HudPictures::AddTo(pictures);
+        MenuPictures::AddTo(pictures);
         return pictures;
     }();
     return catalogue;

@@ -4,7 +4,6 @@
 #include "content/Builders/UiFactory.h"
 #include "engine/core/GameObject.h"
 #include "game/Components/UI/Main/LoginPage.h"
-#include "game/Components/UI/Main/MainPage.h"
 
 namespace Content {
 namespace {
@@ -28,12 +27,6 @@ Engine::GameObject* TitledPage(const char* name, const char* caption) {
 Engine::GameObject* PageTemplates::BuildLoginPage() {
     Engine::GameObject* page = TitledPage("LoginPage", "登录页");
     page->AddComponent<Components::UI::Main::LoginPage>();
-    return page;
-}
-
-Engine::GameObject* PageTemplates::BuildMainPage() {
-    Engine::GameObject* page = TitledPage("MainPage", "主菜单");
-    page->AddComponent<Components::UI::Main::MainPage>();
     return page;
 }
 

@@ -6,11 +6,10 @@ class GameObject;
 
 namespace Content {
 
-/// The login page and the main menu.
+/// The login page.
 class PageTemplates {
 public:
     static Engine::GameObject* BuildLoginPage();
-    static Engine::GameObject* BuildMainPage();
 };
 
 }  // namespace Content

@@ -1,5 +1,6 @@
 #include "content/Templates/Templates.h"
 
+#include "content/Templates/MainPageTemplate.h"
 #include "content/Templates/PageTemplates.h"
 #include "content/Templates/PopupTemplates.h"
 #include "content/Templates/RewardTemplates.h"
@@ -11,7 +12,7 @@ Templates Templates::Build() {
     Templates templates;
     templates.toast = ToastTemplate::Build();
     templates.loginPage = PageTemplates::BuildLoginPage();
-    templates.mainPage = PageTemplates::BuildMainPage();
+    templates.mainPage = MainPageTemplate::Build();
     templates.slotMachines = PopupTemplates::BuildSlotMachines();
     templates.spiritGacha = PopupTemplates::BuildSpiritGacha();
     templates.dropUI = RewardTemplates::BuildDropUI();
