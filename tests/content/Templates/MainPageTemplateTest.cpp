@@ -3,12 +3,18 @@
 #include <string>
 #include <utility>
 
+#include "content/Behaviours/CloseOnClick.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SdlBackend.h"
+#include "game/Components/UI/SpiritShop/NewGoodItem.h"
+#include "game/Components/UI/SpiritShop/SpiritShop.h"
+#include "game/Components/UI/SpiritShop/UpgradeItem.h"
 #include "tests/fixtures/MenuWorld.h"
 
 using namespace Engine;
 using Components::UI::Main::MainPage;
+using Components::UI::SpiritShop::NewGoodItem;
+using Components::UI::SpiritShop::SpiritShop;
 
 namespace {
 
@@ -35,6 +41,26 @@ TEST(MenuLook, DrawsTheMenuItsWindowsAndTheDeparture) {
     ASSERT_TRUE(UiTestDriver::Click(menu.Button(MainPage::Key::StartBtn)));
     menu.game.Run(1.2);
     EXPECT_TRUE(renderer->SaveScreenshot(folder + "menu_departure.png"));
+}
+
+TEST(SpiritShopContent, OffersTheKindsAfterTheStarterAndClosesByItsButton) {
+    MenuWorld menu;
+    auto* shop = menu.OpenWindow<SpiritShop>(MainPage::Key::SpiritShopBtn);
+    ASSERT_TRUE(shop);
+    EXPECT_TRUE(shop->gameObject()->GetComponentInChildren<Components::UI::SpiritShop::UpgradeItem>());
+    const auto& kinds = menu.root->ConfigManager()->followerConfigs->configs;
+    ASSERT_EQ(kinds.front().id, Components::Manager::Player::StartFollowerId);
+    const auto cards = shop->gameObject()->GetComponentsInChildren<NewGoodItem>();
+    ASSERT_EQ(cards.size(), 3u);
+    for (std::size_t i = 0; i < cards.size(); ++i)
+        EXPECT_EQ(MenuWorld::Part<Text>(cards[i], NewGoodItem::Key::NameText)->text, kinds[i + 1].name);
+
+    auto* close = shop->gameObject()->GetComponentInChildren<Content::CloseOnClick>();
+    ASSERT_TRUE(close);
+    ASSERT_TRUE(UiTestDriver::Click(close->GetComponent<Button>()));
+    menu.game.runtime.Step();
+    EXPECT_TRUE(MenuWorld::Windows<SpiritShop>().empty());
+    EXPECT_TRUE(menu.page);
 }
 
 }  // namespace
