@@ -8,6 +8,7 @@
 
 #include "content/Art/FollowerPictures.h"
 #include "content/Art/HudPictures.h"
+#include "content/Art/LoginPictures.h"
 #include "content/Art/MenuPictures.h"
 #include "content/Art/PopupPictures.h"
 #include "content/Art/RoadPictures.h"
@@ -25,6 +26,7 @@ const SpriteLibrary::Catalogue& SpriteLibrary::Pictures() {
         RoadPictures::AddTo(pictures);
         HudPictures::AddTo(pictures);
         MenuPictures::AddTo(pictures);
+        LoginPictures::AddTo(pictures);
         return pictures;
     }();
     return catalogue;

@@ -1,29 +1,20 @@
 #include "content/Configs/ConfigLoader.h"
 
 #include <cstdlib>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "content/Configs/ConfigError.h"
+#include "content/Configs/JsonFile.h"
 #include "content/Configs/RowReader.h"
+#include "content/Configs/SettingsReader.h"
 
 namespace Content {
 namespace {
 
-nlohmann::json ReadJson(const std::filesystem::path& path) {
-    std::ifstream in(path);
-    if (!in) throw ConfigError(path.string() + ": cannot open the file");
-    try {
-        return nlohmann::json::parse(in);
-    } catch (const nlohmann::json::parse_error& error) {
-        throw ConfigError(path.string() + ": not valid JSON (" + error.what() + ")");
-    }
-}
-
 /// The rows of a list table: an object whose "configs" is a list of objects.
 template <class Row, class ReadRow>
 std::vector<Row> ReadRows(const std::filesystem::path& path, ReadRow readRow) {
-    const nlohmann::json document = ReadJson(path);
+    const nlohmann::json document = JsonFile::Read(path);
     const std::string file = path.string();
     if (!document.is_object() || !document.contains("configs") || !document["configs"].is_array())
         throw ConfigError(file + ": expected an object whose field 'configs' is a list of rows");
@@ -98,10 +89,11 @@ ConfigTables ConfigLoader::Load(const std::filesystem::path& folder, const IconL
         ReadRows<Configs::PlayerConfig>(folder / "PlayerConfigs.json", &ReadPlayer);
 
     const std::filesystem::path basicPath = folder / "BasicConfig.json";
-    const nlohmann::json basic = ReadJson(basicPath);
+    const nlohmann::json basic = JsonFile::Read(basicPath);
     if (!basic.is_object()) throw ConfigError(basicPath.string() + ": expected an object");
     tables.basicConfigs = std::make_shared<Configs::BasicConfig>();
     tables.basicConfigs->carSpeed = RowReader(basic, basicPath.string(), 0).Float("carSpeed");
+    tables.settings = std::make_shared<Configs::GameSettings>(SettingsReader::Read(folder / "Settings.json"));
     return tables;
 }
 

@@ -7,21 +7,24 @@
 
 #include "game/Configs/BasicConfig.h"
 #include "game/Configs/FollowerConfigs.h"
+#include "game/Configs/GameSettings.h"
 #include "game/Configs/PlayerConfigs.h"
 #include "game/Configs/StageConfigs.h"
 
 namespace Content {
 
-/// The four configuration tables as loaded from content.
+/// The four configuration tables and the settings as loaded from content.
 struct ConfigTables {
     std::shared_ptr<Configs::FollowerConfigs> followerConfigs;
     std::shared_ptr<Configs::StageConfigs> stageConfigs;
     std::shared_ptr<Configs::PlayerConfigs> playerConfigs;
     std::shared_ptr<Configs::BasicConfig> basicConfigs;
+    std::shared_ptr<Configs::GameSettings> settings;
 };
 
 /// Loads and checks the tables FollowerConfigs.json, StageConfigs.json, PlayerConfigs.json and
-/// BasicConfig.json of a folder. Throws ConfigError with one line naming the file, the row and the field.
+/// BasicConfig.json of a folder, and its settings file Settings.json. Throws ConfigError with one line naming
+/// the file, the row and the field.
 class ConfigLoader {
 public:
     /// Turns a follower row's "icon" name into its sprite (nullptr when the name is unknown).

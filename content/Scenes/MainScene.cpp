@@ -1,5 +1,6 @@
 #include "content/Scenes/MainScene.h"
 
+#include "content/Behaviours/ShowRewardOnClick.h"
 #include "content/Builders/UiFactory.h"
 #include "content/Builders/WorldFactory.h"
 #include "content/Scenes/SceneCamera.h"
@@ -7,6 +8,7 @@
 #include "content/Templates/MainPageTemplate.h"
 #include "content/Templates/RoadTemplates.h"
 #include "engine/audio/AudioSource.h"
+#include "game/Components/Manager/AdManager.h"
 #include "game/Components/Manager/AudioManager.h"
 #include "game/Components/Manager/ConfigManager.h"
 #include "game/Components/Manager/GameManager.h"
@@ -28,6 +30,7 @@ void AddConfigManager(Engine::Transform* root, const ConfigTables& tables) {
     configs->stageConfigs = tables.stageConfigs;
     configs->playerConfigs = tables.playerConfigs;
     configs->basicConfigs = tables.basicConfigs;
+    configs->settings = tables.settings;
 }
 
 void AddToast(Engine::Transform* root, const Templates& templates) {
@@ -95,6 +98,7 @@ void MainScene::Build(const Templates& templates, const ConfigTables& tables) {
     AddAudioManager(root->transform());
     AddGameManager(root->transform(), templates);
 
+    Engine::GameObject::Create(ShowRewardOnClick::AdManagerName)->AddComponent<AdManager>();
     BuildBackdrop();
     // The canvas follows the camera, so the menu's vehicle has a place in the world to drive off from.
     UiFactory::CreateCanvas("Canvas", Engine::CanvasMode::Camera);

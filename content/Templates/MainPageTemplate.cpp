@@ -1,5 +1,6 @@
 #include "content/Templates/MainPageTemplate.h"
 
+#include "content/Behaviours/ShowRewardOnClick.h"
 #include "content/Builders/SkeletonFiles.h"
 #include "content/Builders/UiColors.h"
 #include "content/Builders/UiFactory.h"
@@ -92,6 +93,7 @@ Engine::GameObject* MainPageTemplate::Build() {
                      Engine::TextAnchor::MiddleCenter, 8.0f);
     Engine::Button* ad = UiFactory::MakeButton(t, "AdBtn", "AdButton", "",
                                                {{1.0f, 1.0f}, {-100.0f, -240.0f}, {130.0f, 130.0f}});
+    ad->gameObject()->AddComponent<ShowRewardOnClick>();
     UiFactory::Number(ad->transform(), "Caption", "看广告", 34,
                       {{0.5f, 0.0f}, {0.0f, -16.0f}, {180.0f, 48.0f}}, UiColors::Paper);
     Engine::GameObject* car = BuildCar(t);

@@ -1,7 +1,7 @@
 #include "content/Templates/Templates.h"
 
+#include "content/Templates/LoginPageTemplate.h"
 #include "content/Templates/MainPageTemplate.h"
-#include "content/Templates/PageTemplates.h"
 #include "content/Templates/PopupTemplates.h"
 #include "content/Templates/RewardTemplates.h"
 #include "content/Templates/ToastTemplate.h"
@@ -11,7 +11,7 @@ namespace Content {
 Templates Templates::Build() {
     Templates templates;
     templates.toast = ToastTemplate::Build();
-    templates.loginPage = PageTemplates::BuildLoginPage();
+    templates.loginPage = LoginPageTemplate::Build();
     templates.mainPage = MainPageTemplate::Build();
     templates.slotMachines = PopupTemplates::BuildSlotMachines();
     templates.spiritGacha = PopupTemplates::BuildSpiritGacha();

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <type_traits>
+#include <utility>
 
 #include "engine/core/Debug.h"
 #include "engine/core/MainThreadQueue.h"

@@ -1,11 +1,9 @@
 #include "engine/platform/Application.h"
 
-#include <sys/wait.h>
-#include <unistd.h>
+#include <SDL_error.h>
+#include <SDL_misc.h>
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 
 #include "engine/core/Debug.h"
 
@@ -51,31 +49,12 @@ std::string Printable(std::string_view url) {
     return shown;
 }
 
-/// Runs xdg-open with the address as its single argument. The browser runs in a grandchild that
-/// init adopts, so the game neither waits for the browser nor leaves a zombie behind.
+/// Hands the address to the platform's browser through SDL (xdg-open on Linux, started without a
+/// shell, with the address as its one argument; an intent on Android).
 bool LaunchSystemBrowser(const std::string& url) {
-    std::string program = "xdg-open";
-    std::string argument = url;
-    char* argv[] = {program.data(), argument.data(), nullptr};
-    const pid_t child = fork();
-    if (child < 0) {
-        Debug::LogError(std::string("OpenURL: cannot start the browser: ") + std::strerror(errno));
-        return false;
-    }
-    if (child == 0) {
-        const pid_t grandchild = fork();
-        if (grandchild == 0) {
-            execvp(argv[0], argv);
-            _exit(127);
-        }
-        _exit(grandchild < 0 ? 1 : 0);
-    }
-    int status = 0;
-    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
-    }
-    const bool started = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    if (!started) Debug::LogError("OpenURL: cannot start the browser for " + Printable(url));
-    return started;
+    if (SDL_OpenURL(url.c_str()) == 0) return true;
+    Debug::LogError("OpenURL: cannot start the browser for " + Printable(url) + " (" + SDL_GetError() + ")");
+    return false;
 }
 
 Application::UrlLauncher& Launcher() {

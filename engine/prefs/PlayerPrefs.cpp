@@ -1,10 +1,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 
 #include <SDL.h>
-#include <fcntl.h>
-#include <unistd.h>
 
-#include <cerrno>
 #include <cstdint>
 #include <fstream>
 #include <limits>
@@ -13,6 +10,7 @@
 #include <system_error>
 
 #include "engine/core/Debug.h"
+#include "engine/prefs/AtomicFile.h"
 
 namespace Engine {
 namespace {
@@ -79,45 +77,13 @@ Store& Loaded() {
     return store;
 }
 
-std::error_code LastError() { return {errno, std::generic_category()}; }
-
-/// Writes all of `text` to a new file and flushes it to the disk.
-std::error_code WriteDurably(const std::filesystem::path& path, const std::string& text) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0) return LastError();
-    std::size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t written = ::write(fd, text.data() + done, text.size() - done);
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) {
-            const std::error_code failure =
-                written < 0 ? LastError() : std::make_error_code(std::errc::io_error);
-            ::close(fd);
-            return failure;
-        }
-        done += static_cast<std::size_t>(written);
-    }
-    if (::fsync(fd) != 0) {
-        const std::error_code failure = LastError();
-        ::close(fd);
-        return failure;
-    }
-    return ::close(fd) == 0 ? std::error_code{} : LastError();
-}
-
 void Write(Store& store) {
     if (store.folder.empty()) return;  // no data folder: already logged, kept in memory
     const std::filesystem::path file = FilePath(store);
-    std::filesystem::path temporary = file;
-    temporary += ".tmp";
-    std::error_code error;
-    std::filesystem::create_directories(store.folder, error);
     // Bytes that are not UTF-8 (a string cut inside a character) are written as U+FFFD, not thrown on.
-    error = WriteDurably(temporary, store.values.dump(2, ' ', false, Json::error_handler_t::replace));
-    if (!error) std::filesystem::rename(temporary, file, error);
+    const std::error_code error =
+        AtomicFile::Write(file, store.values.dump(2, ' ', false, Json::error_handler_t::replace));
     if (error) {
-        std::error_code ignored;
-        std::filesystem::remove(temporary, ignored);
         if (!store.writeFailureLogged)
             Debug::LogError("PlayerPrefs: cannot write " + file.string() + " (" + error.message() +
                             "); changes are kept for this run");

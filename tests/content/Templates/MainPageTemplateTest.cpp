@@ -6,9 +6,11 @@
 #include "content/Behaviours/CloseOnClick.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SdlBackend.h"
+#include "game/Components/Manager/AdManager.h"
 #include "game/Components/UI/SpiritShop/NewGoodItem.h"
 #include "game/Components/UI/SpiritShop/SpiritShop.h"
 #include "game/Components/UI/SpiritShop/UpgradeItem.h"
+#include "services/Ads/RewardVideoScreen.h"
 #include "tests/fixtures/MenuWorld.h"
 
 using namespace Engine;
@@ -18,7 +20,7 @@ using Components::UI::SpiritShop::SpiritShop;
 
 namespace {
 
-/// Draws the menu, each of its windows and the departure into PNGs, for a look by eye.
+/// Draws the menu, each of its windows, the ad and the departure into PNGs, for a look by eye.
 TEST(MenuLook, DrawsTheMenuItsWindowsAndTheDeparture) {
     MenuWorld menu(SdlBackend::CreateSoftware(1080, 1920));
     Renderer* renderer = Renderer::Get();
@@ -38,6 +40,19 @@ TEST(MenuLook, DrawsTheMenuItsWindowsAndTheDeparture) {
         Object::Destroy(MenuWorld::Canvas()->GetChild(MenuWorld::Canvas()->childCount() - 1)->gameObject());
         menu.game.runtime.Step();
     }
+    // The ad button shows the scene's stand-in ad once it is loaded.
+    ASSERT_TRUE(menu.game.RunUntil(
+        [] { return Components::Manager::AdManager::rewardVideoAd->get() != nullptr; }, 10.0));
+    menu.game.Run(1.0);
+    ASSERT_TRUE(UiTestDriver::Click(menu.Button(MainPage::Key::AdBtn)));
+    menu.game.Run(0.5);
+    EXPECT_TRUE(renderer->SaveScreenshot(folder + "menu_ad.png"));
+    ASSERT_TRUE(UiTestDriver::Click(
+        GameObject::Find(Services::Ads::RewardVideoScreen::kSkipButton)->GetComponent<Button>()));
+    ASSERT_TRUE(UiTestDriver::Click(
+        GameObject::Find(Services::Ads::RewardVideoScreen::kCloseButton)->GetComponent<Button>()));
+    menu.game.runtime.Step();
+
     ASSERT_TRUE(UiTestDriver::Click(menu.Button(MainPage::Key::StartBtn)));
     menu.game.Run(1.2);
     EXPECT_TRUE(renderer->SaveScreenshot(folder + "menu_departure.png"));

@@ -8,12 +8,15 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "game/Components/Manager/AdManager.h"
 #include "game/Components/UI/CarShop/CarShop.h"
 #include "game/Components/UI/ChangeFollower/ChangeFollower.h"
 #include "game/Components/UI/Main/AssetsBar.h"
 #include "game/Components/UI/SpiritShop/SpiritShop.h"
 #include "game/Configs/BasicConfig.h"
+#include "services/Ads/RewardVideoScreen.h"
 #include "tests/fixtures/MenuWorld.h"
+#include "tests/support/LogCapture.h"
 
 using namespace Engine;
 using Components::UI::Main::MainPage;
@@ -139,11 +142,20 @@ TEST_F(MainPageTest, EachWindowButtonOpensANewWindowOnEveryClick) {
     EXPECT_TRUE(menu.OpenWindow<Components::UI::ChangeFollower::ChangeFollower>(MainPage::Key::ChangeBtn));
 }
 
-TEST_F(MainPageTest, TheAdButtonOpensNothingAndChangesNoProfile) {
+TEST_F(MainPageTest, TheAdButtonShowsTheSceneAdAndChangesNothingElse) {
     const int coin = menu.Profile().Coin, spirit = menu.Profile().Spirit;
     const int children = MenuWorld::Canvas()->childCount();
+    {
+        LogCapture log;  // the scene's ad is not loaded yet
+        EXPECT_TRUE(UiTestDriver::Click(menu.Button(MainPage::Key::AdBtn)));
+        EXPECT_EQ(log.Errors(), std::vector<std::string>{"AdManager:请先加载广告"});
+    }
+    ASSERT_TRUE(menu.game.RunUntil(
+        [] { return Components::Manager::AdManager::rewardVideoAd->get() != nullptr; }, 10.0));
+    menu.game.Run(1.0);  // and its video cached
     EXPECT_TRUE(UiTestDriver::Click(menu.Button(MainPage::Key::AdBtn)));
-    menu.game.Run(0.5);
+    menu.game.runtime.Step();
+    EXPECT_TRUE(GameObject::Find(Services::Ads::RewardVideoScreen::kName));
     EXPECT_EQ(MenuWorld::Canvas()->childCount(), children);
     EXPECT_EQ(menu.Profile().Coin, coin);
     EXPECT_EQ(menu.Profile().Spirit, spirit);

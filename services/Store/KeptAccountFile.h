@@ -1,0 +1,28 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+#include "services/Store/StoreAccount.h"
+
+namespace Services::Store {
+
+/// The account the store keeps on the device between launches: one small JSON file in the game's
+/// data folder (the folder of the preferences), replaced atomically.
+class KeptAccountFile {
+public:
+    /// The kept account; nothing when there is no file, and nothing with one error line when the
+    /// file is damaged.
+    [[nodiscard]] static std::optional<StoreAccount> Read();
+    /// Keeps `account` for the next launch; a failed write is logged and the account lasts this run.
+    static void Write(const StoreAccount& account);
+    /// Forgets the kept account.
+    static void Remove();
+
+    static constexpr const char* kFileName = "store_account.json";
+
+private:
+    [[nodiscard]] static std::filesystem::path Path();
+};
+
+}  // namespace Services::Store
