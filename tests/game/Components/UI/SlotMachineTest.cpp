@@ -90,7 +90,8 @@ TEST_F(SlotMachineTest, PaysThePrizeTableForEveryDraw) {
         EXPECT_EQ(tip->text, "恭喜中奖" + std::to_string(row.tickets) + "通票");
         world.game.Run(2.1);
         EXPECT_FALSE(popup);
-        EXPECT_EQ(VisibleToasts(), std::vector<std::string>{"获得" + std::to_string(row.tickets) + "通票"});
+        EXPECT_EQ(GameWorld::VisibleToasts(),
+                  std::vector<std::string>{"获得" + std::to_string(row.tickets) + "通票"});
     }
 }
 
@@ -110,13 +111,13 @@ TEST_F(SlotMachineTest, RunsOnRealTimeWhilePausedAndResumesAtSpeedOne) {
     EXPECT_GT(world.manager->Coins, coins);
     world.game.Run(1.9);
     EXPECT_TRUE(popup);
-    EXPECT_TRUE(VisibleToasts().empty());
+    EXPECT_TRUE(GameWorld::VisibleToasts().empty());
     EXPECT_EQ(Time::timeScale(), 0.0f);
     EXPECT_EQ(Time::time(), gameTime) << "the game stood still the whole time";
 
     world.game.Run(0.12);
     EXPECT_FALSE(popup);
-    EXPECT_EQ(VisibleToasts(),
+    EXPECT_EQ(GameWorld::VisibleToasts(),
               std::vector<std::string>{"获得" + std::to_string(world.manager->Coins - coins) + "通票"});
     EXPECT_EQ(Time::timeScale(), 1.0f);
 }

@@ -92,7 +92,8 @@ TEST(SpiritGacha, TheFirstGradeFlippedThreeTimesWinsItsSpirit) {
 
         world.game.Run(0.1);
         EXPECT_EQ(world.manager->Spirit, spirit + c.spirit);
-        EXPECT_EQ(VisibleToasts(), std::vector<std::string>{"获得" + std::to_string(c.spirit) + "点精魄"});
+        EXPECT_EQ(GameWorld::VisibleToasts(),
+                  std::vector<std::string>{"获得" + std::to_string(c.spirit) + "点精魄"});
         EXPECT_FALSE(gacha.popup);
         EXPECT_EQ(Time::timeScale(), 1.0f);
     }

@@ -117,7 +117,7 @@ TEST_F(CarShopTest, AMaxedRowSaysSoAndTakesNoClicks) {
     Button* buy = BuyButton<Components::UI::CarShop::AttackItem>(shop);
     EXPECT_EQ(Caption(buy), "已满级");
     EXPECT_FALSE(UiTestDriver::Click(buy));
-    EXPECT_TRUE(VisibleToasts().empty());
+    EXPECT_TRUE(GameWorld::VisibleToasts().empty());
 }
 
 TEST_F(CarShopTest, BuyingTestsThePriceAndChangesNothing) {
@@ -129,7 +129,7 @@ TEST_F(CarShopTest, BuyingTestsThePriceAndChangesNothing) {
     // Short of tickets: the toast, and no redraw (the level changed behind the row's back stays unseen).
     player.AttackLevel = 2;
     ASSERT_TRUE(UiTestDriver::Click(BuyButton<AttackItem>(shop)));
-    EXPECT_EQ(VisibleToasts(), std::vector<std::string>{"通票不足"});
+    EXPECT_EQ(GameWorld::VisibleToasts(), std::vector<std::string>{"通票不足"});
     EXPECT_EQ(Texts<AttackItem>(shop), attackBefore);
 
     // Exactly enough: the row redraws from the profile, which the purchase left as it was.
@@ -145,7 +145,7 @@ TEST_F(CarShopTest, BuyingTestsThePriceAndChangesNothing) {
     menu.game.Run(3.0);  // the toast has gone
     ASSERT_TRUE(UiTestDriver::Click(BuyButton<SpaceItem>(shop)));
     EXPECT_EQ(Texts<SpaceItem>(shop), (std::vector<std::string>{"￥0", "2", "上阵尸从2->3"}));
-    EXPECT_TRUE(VisibleToasts().empty());
+    EXPECT_TRUE(GameWorld::VisibleToasts().empty());
     EXPECT_EQ(player.MaxFollowers, 2);
 }
 

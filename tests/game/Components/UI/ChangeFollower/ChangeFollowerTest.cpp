@@ -70,7 +70,7 @@ struct ChangeFollowerTest : ::testing::Test {
     /// Clicks, and answers the toasts on screen afterwards (the last one replaces earlier ones).
     std::vector<std::string> ClickAndRead(const Selectable* control) {
         EXPECT_TRUE(UiTestDriver::Click(control));
-        return VisibleToasts();
+        return GameWorld::VisibleToasts();
     }
     std::vector<std::string> ClickAndRead(const ChangeCard* card) {
         return ClickAndRead(card->GetComponent<Button>());
