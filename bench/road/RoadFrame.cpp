@@ -36,7 +36,7 @@ void BM_RoadFrame(benchmark::State& state) {
     runtime.AddModule<Renderer>(SdlBackend::CreateSoftware(1080, 1920));
     Content::GameContent::Install(runtime);
     SceneManager::LoadScene(Configs::Constant::MainSceneId);
-    auto* root = Components::Manager::MainController::Instance();
+    auto root = Components::Manager::MainController::Instance();
     root->Player()->UpdatePlayerInfo();
     root->GameManager()->StartGame();
     while (SceneManager::GetActiveScene().buildIndex != Configs::Constant::RoadSceneId) runtime.Step();

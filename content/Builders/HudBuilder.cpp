@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
 #include "game/Components/FollowerCard.h"
+#include "game/Components/Manager/GameManager.h"
 #include "game/Components/UI/Main/GameUI.h"
 #include "game/ReferenceCollector/ReferenceCollector.h"
 
@@ -61,14 +62,14 @@ void BuildCard(Engine::Transform* layout, int index) {
                                               UiColors::Gold, Engine::TextAnchor::MiddleRight);
     Engine::Image* mask = CooldownShade(t, "Mask", "HudCardMask");
 
-    rc->Add("Need", face.need->gameObject());
-    rc->Add("Icon", face.icon->gameObject());
-    rc->Add("Attack", face.attack->gameObject());
-    rc->Add("Hp", face.hp->gameObject());
-    rc->Add("HaveNum", haveNum->gameObject());
-    rc->Add("Card1", card1->gameObject());
-    rc->Add("Card2", card2->gameObject());
-    rc->Add("Mask", mask->gameObject());
+    rc->Add(Components::FollowerCard::Key::Need, face.need->gameObject());
+    rc->Add(Components::FollowerCard::Key::Icon, face.icon->gameObject());
+    rc->Add(Components::FollowerCard::Key::Attack, face.attack->gameObject());
+    rc->Add(Components::FollowerCard::Key::Hp, face.hp->gameObject());
+    rc->Add(Components::FollowerCard::Key::HaveNum, haveNum->gameObject());
+    rc->Add(Components::FollowerCard::Key::Card1, card1->gameObject());
+    rc->Add(Components::FollowerCard::Key::Card2, card2->gameObject());
+    rc->Add(Components::FollowerCard::Key::Mask, mask->gameObject());
     card->AddComponent<Components::FollowerCard>();
 }
 
@@ -99,11 +100,11 @@ void BuildTopBar(Engine::Transform* hud, Orvane::Tool::ReferenceCollector* rc) {
     Engine::Button* ad =
         UiFactory::MakeButton(bar, "AdBtn", "AdButton", "", {right, {-88.0f, 8.0f}, {104.0f, 104.0f}});
 
-    rc->Add("AdBtn", ad->gameObject());
-    rc->Add("Mileage", mileage->gameObject());
-    rc->Add("PowerLayout", power);
-    rc->Add("PauseBtn", pause->gameObject());
-    rc->Add("FightCount", waves->gameObject());
+    rc->Add(Components::UI::Main::GameUI::Key::AdBtn, ad->gameObject());
+    rc->Add(Components::UI::Main::GameUI::Key::Mileage, mileage->gameObject());
+    rc->Add(Components::UI::Main::GameUI::Key::PowerLayout, power);
+    rc->Add(Components::UI::Main::GameUI::Key::PauseBtn, pause->gameObject());
+    rc->Add(Components::UI::Main::GameUI::Key::FightCount, waves->gameObject());
 }
 
 /// The bottom: the card bar, the energy counter, the speed button and the steering wheel that is
@@ -141,13 +142,13 @@ void BuildBottom(Engine::Transform* hud, Orvane::Tool::ReferenceCollector* rc) {
     Engine::Text* skillCost = UiFactory::Number(
         costPlate, "SkillCost", "3", 40, {{0.0f, 0.5f}, {84.0f, 0.0f}, {60.0f, 58.0f}}, UiColors::Spirit);
 
-    rc->Add("EnergyNum", energyNum->gameObject());
-    rc->Add("SkillBtn", skill->gameObject());
-    rc->Add("SkillMask", skillMask->gameObject());
-    rc->Add("CardLayout", cards);
-    rc->Add("EnergyPos", energyPos);
-    rc->Add("SpeedBtn", speed->gameObject());
-    rc->Add("SkillCost", skillCost->gameObject());
+    rc->Add(Components::UI::Main::GameUI::Key::EnergyNum, energyNum->gameObject());
+    rc->Add(Components::UI::Main::GameUI::Key::SkillBtn, skill->gameObject());
+    rc->Add(Components::UI::Main::GameUI::Key::SkillMask, skillMask->gameObject());
+    rc->Add(Components::UI::Main::GameUI::Key::CardLayout, cards);
+    rc->Add(Components::UI::Main::GameUI::Key::EnergyPos, energyPos);
+    rc->Add(Components::UI::Main::GameUI::Key::SpeedBtn, speed->gameObject());
+    rc->Add(Components::UI::Main::GameUI::Key::SkillCost, skillCost->gameObject());
 }
 
 }  // namespace
@@ -157,8 +158,8 @@ Engine::GameObject* HudBuilder::Build(Engine::Transform* canvas) {
     // 1080-wide screen and scaled to the real width, keeping the screen's height in its own units.
     const float scale = static_cast<float>(Engine::Screen::width()) / kWidth;
     const float height = static_cast<float>(Engine::Screen::height()) / scale;
-    Engine::GameObject* hud =
-        UiFactory::Node(canvas, "GameUI", {{0.5f, 0.5f}, {0.0f, 0.0f}, {kWidth, height}});
+    Engine::GameObject* hud = UiFactory::Node(canvas, Components::Manager::GameManager::Key::GameUI,
+                                              {{0.5f, 0.5f}, {0.0f, 0.0f}, {kWidth, height}});
     hud->transform()->SetLocalScale(glm::vec3(scale, scale, 1.0f));
     auto* rc = hud->AddComponent<Orvane::Tool::ReferenceCollector>();
 
@@ -167,7 +168,7 @@ Engine::GameObject* HudBuilder::Build(Engine::Transform* canvas) {
     Engine::Image* icon = UiFactory::Decoration(hud->transform(), "PickUpIcon", "GhostFire",
                                                 {{0.5f, 0.5f}, {0.0f, 0.0f}, {84.0f, 84.0f}});
     icon->gameObject()->SetActive(false);
-    rc->Add("PickUpIcon", icon->gameObject());
+    rc->Add(Components::UI::Main::GameUI::Key::PickUpIcon, icon->gameObject());
 
     hud->AddComponent<Components::UI::Main::GameUI>();
     return hud;

@@ -4,6 +4,7 @@
 #include "content/Builders/UiFactory.h"
 #include "content/Builders/WorldFactory.h"
 #include "content/Scenes/SceneCamera.h"
+#include "game/Components/Manager/MainController.h"
 
 namespace Content {
 
@@ -15,7 +16,8 @@ void BattleScene::Build() {
     WorldFactory::Picture(field->transform(), "PlayerTown", "TownPlayer", {-3.3f, -2.3f, 0.0f}, -10);
     WorldFactory::Picture(field->transform(), "EnemyTown", "TownEnemy", {3.3f, -2.3f, 0.0f}, -10);
 
-    Engine::Canvas* canvas = UiFactory::CreateCanvas("Canvas", Engine::CanvasMode::Camera);
+    Engine::Canvas* canvas =
+        UiFactory::CreateCanvas(Components::Manager::MainController::Key::Canvas, Engine::CanvasMode::Camera);
     HudBuilder::Build(canvas->transform());
 }
 

@@ -49,8 +49,8 @@ void AddAudioManager(Engine::Transform* root) {
     auto* sound =
         Engine::GameObject::Create("Sound", object->transform())->AddComponent<Engine::AudioSource>();
     sound->SetVolume(0.9f);
-    rc->Add("Music", music->gameObject());
-    rc->Add("Sound", sound->gameObject());
+    rc->Add(AudioManager::Key::Music, music->gameObject());
+    rc->Add(AudioManager::Key::Sound, sound->gameObject());
     auto* audio = object->AddComponent<AudioManager>();
     for (MusicType type : {MusicType::Main, MusicType::Road1, MusicType::Road2, MusicType::Fight})
         audio->musicDatas.push_back({type, Sound::AudioLibrary::Music(type)});
@@ -62,11 +62,11 @@ void AddAudioManager(Engine::Transform* root) {
 void AddGameManager(Engine::Transform* root, const Templates& templates) {
     Engine::GameObject* object = Engine::GameObject::Create("GameManager", root);
     auto* rc = object->AddComponent<Orvane::Tool::ReferenceCollector>();
-    rc->Add("SpiritGacha", templates.spiritGacha.get());
-    rc->Add("SlotMachines", templates.slotMachines.get());
-    rc->Add("DropUI", templates.dropUI.get());
-    rc->Add("CriticalUI", templates.criticalUI.get());
-    rc->Add("MissUI", templates.missUI.get());
+    rc->Add(GameManager::Key::SpiritGacha, templates.spiritGacha.get());
+    rc->Add(GameManager::Key::SlotMachines, templates.slotMachines.get());
+    rc->Add(GameManager::Key::DropUI, templates.dropUI.get());
+    rc->Add(GameManager::Key::CriticalUI, templates.criticalUI.get());
+    rc->Add(GameManager::Key::MissUI, templates.missUI.get());
     object->AddComponent<GameManager>();
 }
 
@@ -101,7 +101,7 @@ void MainScene::Build(const Templates& templates, const ConfigTables& tables) {
     Engine::GameObject::Create(ShowRewardOnClick::AdManagerName)->AddComponent<AdManager>();
     BuildBackdrop();
     // The canvas follows the camera, so the menu's vehicle has a place in the world to drive off from.
-    UiFactory::CreateCanvas("Canvas", Engine::CanvasMode::Camera);
+    UiFactory::CreateCanvas(MainController::Key::Canvas, Engine::CanvasMode::Camera);
 }
 
 }  // namespace Content

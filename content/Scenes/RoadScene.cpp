@@ -7,6 +7,7 @@
 #include "content/Scenes/SceneCamera.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "game/Components/Manager/MainController.h"
 #include "game/Components/Manager/RoadManager.h"
 #include "game/Components/RoadPlayer.h"
 
@@ -61,18 +62,19 @@ void RoadScene::Build(const RoadTemplates& templates) {
     Engine::GameObject* camera = BuildCamera();
     BuildLeadIn();
 
-    Engine::Canvas* canvas = UiFactory::CreateCanvas("Canvas", Engine::CanvasMode::Camera);
+    Engine::Canvas* canvas =
+        UiFactory::CreateCanvas(Components::Manager::MainController::Key::Canvas, Engine::CanvasMode::Camera);
     Engine::GameObject* hud = HudBuilder::Build(canvas->transform());
     Engine::Button* lane = UiFactory::MakeButton(hud->transform(), "ChangeRoadBtn", "LaneButton", "",
                                                  {{0.0f, 0.0f}, {170.0f, 590.0f}, {210.0f, 210.0f}});
 
     Engine::GameObject* manager = Engine::GameObject::Create("RoadManager");
     auto* rc = manager->AddComponent<Orvane::Tool::ReferenceCollector>();
-    rc->Add("Player", vehicle);
-    rc->Add("Road", templates.road.get());
-    rc->Add("EndRoad", templates.endRoad.get());
-    rc->Add("MainCamera", camera);
-    rc->Add("ChangeRoadBtn", lane->gameObject());
+    rc->Add(Components::Manager::RoadManager::Key::Player, vehicle);
+    rc->Add(Components::Manager::RoadManager::Key::Road, templates.road.get());
+    rc->Add(Components::Manager::RoadManager::Key::EndRoad, templates.endRoad.get());
+    rc->Add(Components::Manager::RoadManager::Key::MainCamera, camera);
+    rc->Add(Components::Manager::RoadManager::Key::ChangeRoadBtn, lane->gameObject());
     manager->AddComponent<Components::Manager::RoadManager>();
 }
 

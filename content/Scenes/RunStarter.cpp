@@ -13,7 +13,8 @@ void RunStarter::PlaceIfRequested() {
 }
 
 void RunStarter::Start() {
-    Components::Manager::MainController* root = Components::Manager::MainController::Instance();
+    const Engine::Ref<Components::Manager::MainController> root =
+        Components::Manager::MainController::Instance();
     root->Player()->UpdatePlayerInfo();
     root->GameManager()->StartGame();
 }

@@ -66,9 +66,9 @@ Engine::GameObject* PopupTemplates::BuildSlotMachines() {
                                          Engine::TextAnchor::MiddleCenter, 3.0f);
 
     auto* rc = popup->AddComponent<Orvane::Tool::ReferenceCollector>();
-    rc->Add("Machines", machines);
-    rc->Add("PrizeLayout", layout);
-    rc->Add("TipText", tip->gameObject());
+    rc->Add(Components::UI::SlotMachines::Key::Machines, machines);
+    rc->Add(Components::UI::SlotMachines::Key::PrizeLayout, layout);
+    rc->Add(Components::UI::SlotMachines::Key::TipText, tip->gameObject());
     popup->AddComponent<Components::UI::SlotMachines>();
     return popup;
 }

@@ -51,9 +51,9 @@ Engine::GameObject* RewardTemplates::BuildDropUI() {
     Engine::GameObject* spirit = UiFactory::Node(label->transform(), "Spirit", Place::Fill());
     Engine::Text* spiritNum =
         IconNumber(spirit->transform(), "SpiritOrb", "SpiritNum", -36.0f, UiColors::Spirit);
-    rc->Add("CoinNum", coinNum->gameObject());
-    rc->Add("Spirit", spirit);
-    rc->Add("SpiritNum", spiritNum->gameObject());
+    rc->Add(Components::UI::DropUI::Key::CoinNum, coinNum->gameObject());
+    rc->Add(Components::UI::DropUI::Key::Spirit, spirit);
+    rc->Add(Components::UI::DropUI::Key::SpiritNum, spiritNum->gameObject());
     label->AddComponent<Components::UI::DropUI>();
     return label;
 }

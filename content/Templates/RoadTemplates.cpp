@@ -46,7 +46,8 @@ void AddPickup(Engine::Transform* gate, const std::string& name, float laneY) {
     trigger->isTrigger = true;
     trigger->size = {1.4f, 1.6f};
     WorldFactory::Picture(pickup->transform(), "Plate", "PickupPlate", {0.0f, -0.45f, 0.0f}, kPlateOrder);
-    WorldFactory::Picture(pickup->transform(), "Icon", "PickupEnergy", {-0.5f, 0.15f, 0.0f}, kIconOrder);
+    WorldFactory::Picture(pickup->transform(), Components::Pickupable::Key::Icon, "PickupEnergy",
+                          {-0.5f, 0.15f, 0.0f}, kIconOrder);
     // Gold numbers, the colour of rewards.
     WorldFactory::Label(pickup->transform(), "Label", {0.3f, 0.12f, 0.0f}, 92,
                         Engine::Color{0.96f, 0.77f, 0.24f, 1.0f}, kLabelOrder, 7.0f,
@@ -78,8 +79,8 @@ Engine::GameObject* BuildRoad() {
     AddPickup(gate->transform(), "PickupUp", kUpperLaneY);
     AddPickup(gate->transform(), "PickupDown", kLowerLaneY);
 
-    rc->Add("End", end);
-    rc->Add("ItemPoint", gate);
+    rc->Add(Components::Road::Key::End, end);
+    rc->Add(Components::Road::Key::ItemPoint, gate);
     piece->AddComponent<Components::Road>();
     return piece;
 }

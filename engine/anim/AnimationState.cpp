@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <exception>
 #include <string>
 
 #include "engine/anim/Skeleton.h"
 #include "engine/core/Debug.h"
+#include "engine/core/Guard.h"
 
 namespace Engine {
 
@@ -196,13 +196,7 @@ void AnimationState::Drain() {
     for (std::size_t i = 0; i < queue.size(); ++i) {
         const Pending notice = queue[i];
         // A failing listener is logged; the drain must end, or no notice would ever arrive again.
-        try {
-            Deliver(notice);
-        } catch (const std::exception& error) {
-            Debug::LogError(std::string("AnimationState listener failed: ") + error.what());
-        } catch (...) {
-            Debug::LogError("AnimationState listener failed");
-        }
+        Guard("AnimationState listener", "", [&] { Deliver(notice); });
     }
     queue.clear();
     draining = false;

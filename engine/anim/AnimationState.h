@@ -57,8 +57,9 @@ public:
     void Apply(Skeleton& skeleton) const;
 
     /// Notifications of every entry of every track, after the entry's own listeners.
-    Event<TrackEntry&> onStart, onInterrupt, onEnd, onComplete, onDispose;
-    Event<TrackEntry&, const AnimationEvent&> onEvent;
+    Event<TrackEntry&> onStart{"onStart handler"}, onInterrupt{"onInterrupt handler"}, onEnd{"onEnd handler"},
+        onComplete{"onComplete handler"}, onDispose{"onDispose handler"};
+    Event<TrackEntry&, const AnimationEvent&> onEvent{"onEvent handler"};
 
 private:
     enum class Notice { Start, Interrupt, End, Complete, Dispose, Event };

@@ -46,9 +46,10 @@ public:
     /// Start: the entry became current. Interrupt: another entry replaced it. End: it left the track
     /// (replaced or cleared; a finished one-shot holds its last pose and does not end by itself).
     /// Complete: it reached its duration (every loop when looping). Dispose: last notice.
-    Event<TrackEntry&> onStart, onInterrupt, onEnd, onComplete, onDispose;
+    Event<TrackEntry&> onStart{"onStart handler"}, onInterrupt{"onInterrupt handler"}, onEnd{"onEnd handler"},
+        onComplete{"onComplete handler"}, onDispose{"onDispose handler"};
     /// An event key passed during an update, in time order.
-    Event<TrackEntry&, const AnimationEvent&> onEvent;
+    Event<TrackEntry&, const AnimationEvent&> onEvent{"onEvent handler"};
 
 private:
     friend class AnimationState;

@@ -2,8 +2,10 @@
 
 #include <functional>
 #include <memory>
+#include <string_view>
 #include <vector>
 
+#include "engine/core/Guard.h"
 #include "engine/core/Ref.h"
 
 namespace Engine {
@@ -15,8 +17,9 @@ class Event {
 public:
     using Handler = std::function<void(Args...)>;
 
-    Event() = default;
-    Event(const Event&) {}
+    /// `step` names the event in the error line of a handler that fails ("onClick handler").
+    explicit Event(const char* step = "Event handler") : step(step) {}
+    Event(const Event& other) : step(other.step) {}
     Event& operator=(const Event&) { return *this; }
 
     /// Adds a handler that lives as long as `owner` (nullptr: as long as the event). Returns its id.
@@ -41,12 +44,15 @@ public:
     }
 
     /// Calls the live handlers in subscription order; handlers added meanwhile wait for the next call.
-    void Invoke(Args... args) {
+    /// A handler that throws is logged with the event's step, and the handlers after it still run.
+    void Invoke(Args... args) { InvokeFrom("", args...); }
+    /// Invoke on behalf of `sender` (a button's name), which the error line of a failing handler names.
+    void InvokeFrom(std::string_view sender, Args... args) {
         std::erase_if(entries, [](const auto& entry) { return entry->Dead(); });
         const std::vector<std::shared_ptr<Entry>> snapshot = entries;
         for (const auto& entry : snapshot) {
             if (entry->removed || entry->Dead()) continue;
-            entry->handler(args...);
+            Guard(step, sender, [&] { entry->handler(args...); });
         }
     }
     [[nodiscard]] std::size_t Count() const {
@@ -64,6 +70,7 @@ private:
         Handler handler;
         [[nodiscard]] bool Dead() const { return owned && (!owner || !owner->object); }
     };
+    const char* step;
     std::vector<std::shared_ptr<Entry>> entries;
     int lastId = 0;
 };

@@ -1,9 +1,6 @@
 #include "engine/core/MainThreadQueue.h"
 
-#include <exception>
-#include <string>
-
-#include "engine/core/Debug.h"
+#include "engine/core/Guard.h"
 
 namespace Engine {
 
@@ -18,15 +15,7 @@ void MainThreadQueue::RunPending() {
         std::lock_guard lock(mutex);
         batch.swap(queue);
     }
-    for (auto& work : batch) {
-        try {
-            work();
-        } catch (const std::exception& error) {
-            Debug::LogError(std::string("Main-thread work failed: ") + error.what());
-        } catch (...) {
-            Debug::LogError("Main-thread work failed");
-        }
-    }
+    for (auto& work : batch) Guard("Main-thread work", "", work);
 }
 
 void MainThreadQueue::Clear() {

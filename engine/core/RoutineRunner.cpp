@@ -6,23 +6,15 @@
 #include <utility>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Guard.h"
 #include "engine/core/Time.h"
 
 namespace Engine {
 namespace {
 
-void LogRoutineError(const Behaviour* owner, const std::exception_ptr& error) {
-    std::string what = "unknown error";
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        what = e.what();
-    } catch (...) {
-    }
-    Debug::LogError("Routine of " + (owner && owner->gameObject() ? owner->name() : std::string("?")) +
-                    " failed: " + what);
+std::string_view NameOf(const Behaviour* owner) {
+    return owner && owner->gameObject() ? std::string_view(owner->name()) : "?";
 }
 
 }  // namespace
@@ -58,7 +50,7 @@ void RoutineRunner::Advance(RoutineState& routine) {
         if (routine.finished) break;  // stopped from inside its own step
         auto& promise = top.promise();
         if (promise.error) {
-            LogRoutineError(routine.owner, promise.error);
+            LogFailure("Routine", NameOf(routine.owner), promise.error);
             routine.finished = true;
             break;
         }
@@ -104,10 +96,7 @@ void RoutineRunner::ResumeDue() {
         auto& promise = routine->stack.back().promise();
         if (promise.wait) {
             bool waiting = false;
-            try {
-                waiting = promise.wait->KeepWaiting();
-            } catch (...) {
-                LogRoutineError(routine->owner, std::current_exception());
+            if (!Guard("Routine", NameOf(routine->owner), [&] { waiting = promise.wait->KeepWaiting(); })) {
                 Finish(*routine);
                 continue;
             }

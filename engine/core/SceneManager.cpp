@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Debug.h"
+#include "engine/core/Guard.h"
 #include "engine/core/World.h"
 
 namespace Engine {
@@ -63,12 +64,8 @@ void SceneManager::Activate(int buildIndex) {
     const Entry& entry = scenes.at(buildIndex);
     active = Scene{buildIndex, entry.name};
     world.BeginBuild();
-    try {
-        entry.builder();
-    } catch (const std::exception& error) {
-        // What the builder made so far still starts; the scope must close either way.
-        Debug::LogError("Building scene " + entry.name + " failed: " + error.what());
-    }
+    // What the builder made so far still starts; the scope must close either way.
+    Guard("Building scene " + entry.name, "", entry.builder);
     world.EndBuild();
     sceneLoaded.Invoke(active, LoadSceneMode::Single);
 }

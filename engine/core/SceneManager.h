@@ -33,7 +33,7 @@ public:
     static void DontDestroyOnLoad(GameObject* object);
 
     /// Fires after the loaded scene's Awake calls and before any of its Start calls.
-    static inline Event<Scene, LoadSceneMode> sceneLoaded;
+    static inline Event<Scene, LoadSceneMode> sceneLoaded{"sceneLoaded handler"};
 
     /// End-of-frame step: advances the pending load and activates it when allowed.
     static void EndOfFrame();

@@ -8,7 +8,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "engine/core/Debug.h"
+#include "engine/core/Guard.h"
 #include "engine/core/MainThreadQueue.h"
 
 namespace Engine {
@@ -26,15 +26,7 @@ struct TaskState {
 
     ~TaskState() {
         // An error that nobody awaited would vanish silently; write it to the error log instead.
-        if (error && !observed) {
-            try {
-                std::rethrow_exception(error);
-            } catch (const std::exception& e) {
-                Debug::LogError(std::string("Unobserved task error: ") + e.what());
-            } catch (...) {
-                Debug::LogError("Unobserved task error");
-            }
-        }
+        if (error && !observed) LogFailure("Unobserved task", "", error);
     }
     void Complete() {
         done = true;

@@ -7,24 +7,9 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/CloneContext.h"
 #include "engine/core/Debug.h"
+#include "engine/core/Guard.h"
 
 namespace Engine {
-namespace {
-
-/// Runs one engine call into game code; an exception is logged and the frame goes on.
-template <class F>
-void Guarded(const Component& component, const char* step, F&& call) {
-    try {
-        call();
-    } catch (const std::exception& error) {
-        Debug::LogError(std::string(step) + " of " + component.name() + " failed: " + error.what());
-    } catch (...) {
-        Debug::LogError(std::string(step) + " of " + component.name() + " failed");
-    }
-}
-
-}  // namespace
-
 World::World() {
     if (current) throw std::logic_error("only one World may exist at a time");
     current = this;
@@ -99,7 +84,7 @@ void World::EndBuild() {
         const std::size_t loaded = object ? object->components.size() : 0;
         for (std::size_t i = 0; i < loaded && live(handle); ++i) {
             Component* component = object->components[i].get();
-            Guarded(*component, "OnAfterDeserialize", [&] { component->OnAfterDeserialize(); });
+            Guard("OnAfterDeserialize", component->name(), [&] { component->OnAfterDeserialize(); });
         }
     }
     for (const auto& handle : handles)
@@ -135,7 +120,7 @@ void World::SyncObject(GameObject* object, bool recursive) {
                 behaviour->updateIndex = static_cast<int>(behaviours.size());
                 behaviours.push_back(behaviour);
             }
-            Guarded(*component, "Awake", [&] { component->Awake(); });
+            Guard("Awake", component->name(), [&] { component->Awake(); });
             if (!alive->object) return;
         }
         if (auto* behaviour = dynamic_cast<Behaviour*>(component)) SyncBehaviour(*behaviour);
@@ -160,9 +145,9 @@ void World::SyncBehaviour(Behaviour& behaviour) {
     }
     behaviour.enabledState = wanted;
     if (wanted) {
-        Guarded(behaviour, "OnEnable", [&] { behaviour.OnEnable(); });
+        Guard("OnEnable", behaviour.name(), [&] { behaviour.OnEnable(); });
     } else {
-        Guarded(behaviour, "OnDisable", [&] { behaviour.OnDisable(); });
+        Guard("OnDisable", behaviour.name(), [&] { behaviour.OnDisable(); });
         if (!activeObject) routines.StopAll(&behaviour);
     }
 }
@@ -179,25 +164,25 @@ void World::RunStarts() {
     ForEachBehaviour([](Behaviour& b) {
         if (b.started) return;
         b.started = true;
-        Guarded(b, "Start", [&] { b.Start(); });
+        Guard("Start", b.name(), [&] { b.Start(); });
     });
 }
 
 void World::RunUpdates() {
     ForEachBehaviour([](Behaviour& b) {
-        if (b.started) Guarded(b, "Update", [&] { b.Update(); });
+        if (b.started) Guard("Update", b.name(), [&] { b.Update(); });
     });
 }
 
 void World::RunFixedUpdates() {
     ForEachBehaviour([](Behaviour& b) {
-        if (b.started) Guarded(b, "FixedUpdate", [&] { b.FixedUpdate(); });
+        if (b.started) Guard("FixedUpdate", b.name(), [&] { b.FixedUpdate(); });
     });
 }
 
 void World::RunLateUpdates() {
     ForEachBehaviour([](Behaviour& b) {
-        if (b.started) Guarded(b, "LateUpdate", [&] { b.LateUpdate(); });
+        if (b.started) Guard("LateUpdate", b.name(), [&] { b.LateUpdate(); });
     });
 }
 
@@ -274,7 +259,7 @@ void World::Disable(GameObject* object) {
         if (auto* behaviour = dynamic_cast<Behaviour*>(object->components[i].get());
             behaviour && behaviour->enabledState) {
             behaviour->enabledState = false;
-            Guarded(*behaviour, "OnDisable", [&] { behaviour->OnDisable(); });
+            Guard("OnDisable", behaviour->name(), [&] { behaviour->OnDisable(); });
         }
     for (std::size_t i = 0; i < object->children.size(); ++i) Disable(object->children[i].get());
 }
@@ -282,7 +267,7 @@ void World::Disable(GameObject* object) {
 void World::CallOnDestroy(GameObject* object) {
     for (std::size_t i = 0; i < object->components.size(); ++i) {
         Component* component = object->components[i].get();
-        if (component->awoken) Guarded(*component, "OnDestroy", [&] { component->OnDestroy(); });
+        if (component->awoken) Guard("OnDestroy", component->name(), [&] { component->OnDestroy(); });
     }
     for (std::size_t i = 0; i < object->children.size(); ++i) CallOnDestroy(object->children[i].get());
 }
@@ -304,9 +289,9 @@ void World::DestroyComponentNow(Component* component) {
     GameObject* object = component->owner;
     if (auto* behaviour = dynamic_cast<Behaviour*>(component); behaviour && behaviour->enabledState) {
         behaviour->enabledState = false;
-        Guarded(*behaviour, "OnDisable", [&] { behaviour->OnDisable(); });
+        Guard("OnDisable", behaviour->name(), [&] { behaviour->OnDisable(); });
     }
-    if (component->awoken) Guarded(*component, "OnDestroy", [&] { component->OnDestroy(); });
+    if (component->awoken) Guard("OnDestroy", component->name(), [&] { component->OnDestroy(); });
     Release(*component);
     std::erase_if(object->components, [&](const auto& c) { return c.get() == component; });
 }

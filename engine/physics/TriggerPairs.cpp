@@ -6,11 +6,8 @@
 #include <box2d/b2_world.h>
 #include <box2d/b2_world_callbacks.h>
 
-#include <exception>
-#include <string>
-
 #include "engine/core/Behaviour.h"
-#include "engine/core/Debug.h"
+#include "engine/core/Guard.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 
@@ -117,7 +114,7 @@ void TriggerPairs::Notify(Phase phase, Collider2D& self, Collider2D* other) {
         if (!receiver || !receiver->isActiveAndEnabled()) continue;
         other = otherRef.get();
         if (phase != Phase::Exit && !other) return;
-        try {
+        Guard(kNames[static_cast<int>(phase)], receiver->name(), [&] {
             switch (phase) {
                 case Phase::Enter:
                     receiver->OnTriggerEnter2D(other);
@@ -129,13 +126,7 @@ void TriggerPairs::Notify(Phase phase, Collider2D& self, Collider2D* other) {
                     receiver->OnTriggerExit2D(other);
                     break;
             }
-        } catch (const std::exception& error) {
-            Debug::LogError(std::string(kNames[static_cast<int>(phase)]) + " of " + receiver->name() +
-                            " failed: " + error.what());
-        } catch (...) {
-            Debug::LogError(std::string(kNames[static_cast<int>(phase)]) + " of " + receiver->name() +
-                            " failed");
-        }
+        });
     }
 }
 

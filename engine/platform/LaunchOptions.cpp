@@ -43,10 +43,12 @@ std::optional<LaunchOptions> LaunchOptions::Parse(const std::vector<std::string>
             options.frames = frames;
         } else if (flag == "--seed") {
             if (!value(text)) return std::nullopt;
-            if (!ParseNumber(text, options.seed)) {
+            std::uint32_t seed = 0;
+            if (!ParseNumber(text, seed)) {
                 error = "--seed needs a whole number, not '" + text + "'";
                 return std::nullopt;
             }
+            options.seed = seed;
         } else if (flag == "--screen") {
             if (!value(text)) return std::nullopt;
             const std::size_t x = text.find('x');

@@ -12,7 +12,8 @@ struct LaunchOptions {
     bool headless = false;
     /// Quit after this many frames; unset: run until the window closes.
     std::optional<int> frames;
-    std::uint32_t seed = 1;
+    /// The seed of the gameplay draws; unset: chosen from the system's entropy and printed.
+    std::optional<std::uint32_t> seed;
     int screenWidth = 1080;
     int screenHeight = 1920;
     /// Write the last frame as a PNG to this file (needs `frames`); unset: no picture.

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <exception>
 #include <memory>
+#include <random>
 #include <string>
 #include <thread>
 
@@ -121,6 +122,16 @@ std::unique_ptr<RenderBackend> MakeBackend(const LaunchOptions& options, const W
     return std::make_unique<NullBackend>();
 }
 
+/// The given seed replays a run; without one every launch plays new draws, and the chosen seed is
+/// printed so that the run can be replayed.
+std::uint32_t ChooseSeed(const LaunchOptions& options) {
+    if (options.seed) return *options.seed;
+    const std::uint32_t seed = std::random_device{}();
+    Debug::Log("Random seed " + std::to_string(seed) + " (--seed " + std::to_string(seed) +
+               " replays this run)");
+    return seed;
+}
+
 }  // namespace
 
 int RunLoop::Run(const LaunchOptions& options, const Setup& setup) {
@@ -134,7 +145,7 @@ int RunLoop::Run(const LaunchOptions& options, const Setup& setup) {
         window = std::make_unique<Window>();
         if (!window->Open(options.screenWidth, options.screenHeight)) return 1;
     }
-    Runtime runtime(RuntimeOptions{options.seed, 1.0 / 60.0});
+    Runtime runtime(RuntimeOptions{ChooseSeed(options), 1.0 / 60.0});
     std::unique_ptr<RenderBackend> backend = MakeBackend(options, window.get());
     if (!backend) return 1;
     // Added in frame order: input, physics steps, sound, tweens, drawing.

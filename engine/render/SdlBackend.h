@@ -1,12 +1,17 @@
 #pragma once
 
-#include <SDL.h>
-
 #include <memory>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/render/RenderBackend.h"
+
+// SDL stays out of the headers that others include: the backend's users hold its types by pointer.
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Vertex;
+struct SDL_Window;
 
 namespace Engine {
 

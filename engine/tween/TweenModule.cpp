@@ -1,10 +1,10 @@
 #include "engine/tween/TweenModule.h"
 
 #include <algorithm>
-#include <exception>
 #include <string>
 
 #include "engine/core/Debug.h"
+#include "engine/core/Guard.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/tween/TweenState.h"
@@ -30,15 +30,8 @@ void TweenModule::Animate() {
     for (std::size_t i = 0; i < tweens.size(); ++i) {
         const std::shared_ptr<TweenState> tween = tweens[i];
         // A getter or setter that fails is logged and ends its tween; the other tweens go on.
-        try {
-            tween->Advance(tween->unscaled ? unscaled : scaled);
-        } catch (const std::exception& error) {
-            Debug::LogError(std::string("A tween failed and was killed: ") + error.what());
+        if (!Guard("Tween step", "", [&] { tween->Advance(tween->unscaled ? unscaled : scaled); }))
             tween->Kill(false);
-        } catch (...) {
-            Debug::LogError("A tween failed and was killed");
-            tween->Kill(false);
-        }
     }
     std::erase_if(tweens, [](const auto& tween) { return tween->isFinished(); });
 }

@@ -1,10 +1,8 @@
 #include "engine/tween/TweenState.h"
 
 #include <cmath>
-#include <exception>
-#include <string>
 
-#include "engine/core/Debug.h"
+#include "engine/core/Guard.h"
 
 namespace Engine {
 namespace {
@@ -65,14 +63,7 @@ void TweenState::Kill(bool complete) {
 
 void TweenState::Complete() {
     finished = true;
-    if (!onComplete) return;
-    try {
-        onComplete();
-    } catch (const std::exception& error) {
-        Debug::LogError(std::string("OnComplete of a tween failed: ") + error.what());
-    } catch (...) {
-        Debug::LogError("OnComplete of a tween failed");
-    }
+    if (onComplete) Guard("OnComplete of a tween", "", onComplete);
 }
 
 }  // namespace Engine

@@ -9,10 +9,10 @@ namespace Engine {
 class Button final : public Selectable {
 public:
     /// Click listeners; added in code, so clones start with none.
-    Event<> onClick;
+    Event<> onClick{"onClick handler"};
 
 protected:
-    void OnPointerClick() override { onClick.Invoke(); }
+    void OnPointerClick() override { onClick.InvokeFrom(name()); }
 };
 
 }  // namespace Engine

@@ -1,11 +1,10 @@
 #include "engine/ui/EventSystem.h"
 
 #include <cmath>
-#include <exception>
 #include <glm/mat3x3.hpp>
 
-#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Guard.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
@@ -43,13 +42,7 @@ void EventSystem::Release(glm::vec2 screen) {
     clickedId = target->GetInstanceID();
     ++clicks;
     // A failing listener is logged; the pointer events and the frame go on.
-    try {
-        target->OnPointerClick();
-    } catch (const std::exception& error) {
-        Debug::LogError("OnPointerClick of " + target->name() + " failed: " + error.what());
-    } catch (...) {
-        Debug::LogError("OnPointerClick of " + target->name() + " failed");
-    }
+    Guard("OnPointerClick", target->name(), [&] { target->OnPointerClick(); });
 }
 
 Graphic* EventSystem::RaycastTop(glm::vec2 screen) const {

@@ -15,7 +15,7 @@ void Toggle::SetIsOnWithoutNotify(bool value) {
 void Toggle::SetIsOn(bool value) {
     const bool changed = value != on;
     SetIsOnWithoutNotify(value);
-    if (changed) onValueChanged.Invoke(on);
+    if (changed) onValueChanged.InvokeFrom(name(), on);
 }
 
 }  // namespace Engine

@@ -14,7 +14,7 @@ public:
     /// The check mark, active exactly while isOn.
     Ref<GameObject> graphic;
     /// Listeners of value changes; added in code, so clones start with none.
-    Event<bool> onValueChanged;
+    Event<bool> onValueChanged{"onValueChanged handler"};
 
     [[nodiscard]] bool isOn() const noexcept { return on; }
     /// Sets the value; listeners hear of a change.

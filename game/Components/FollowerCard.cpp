@@ -12,14 +12,14 @@ using Helper::NumberText;
 void FollowerCard::Awake() {
     rc = GetComponent<Orvane::Tool::ReferenceCollector>();
     button = GetComponent<Engine::Button>();
-    need = rc->GetComponent<Engine::Text>("Need");
-    icon = rc->GetComponent<Engine::Image>("Icon");
-    attack = rc->GetComponent<Engine::Text>("Attack");
-    hp = rc->GetComponent<Engine::Text>("Hp");
-    haveNum = rc->GetComponent<Engine::Text>("HaveNum");
-    card1 = rc->GetGameObject("Card1");
-    card2 = rc->GetGameObject("Card2");
-    mask = rc->GetComponent<Engine::Image>("Mask");
+    need = rc->GetComponent<Engine::Text>(Key::Need);
+    icon = rc->GetComponent<Engine::Image>(Key::Icon);
+    attack = rc->GetComponent<Engine::Text>(Key::Attack);
+    hp = rc->GetComponent<Engine::Text>(Key::Hp);
+    haveNum = rc->GetComponent<Engine::Text>(Key::HaveNum);
+    card1 = rc->GetGameObject(Key::Card1);
+    card2 = rc->GetGameObject(Key::Card2);
+    mask = rc->GetComponent<Engine::Image>(Key::Mask);
     // The summon on a tap belongs to the battle manager and is wired up together with it.
 }
 

@@ -17,6 +17,18 @@ namespace Components {
 /// health at the run's level, the summons left, and a cooldown after every summon.
 class FollowerCard : public Engine::Behaviour {
 public:
+    /// The keys of the card's collector.
+    struct Key {
+        static constexpr const char* Need = "Need";
+        static constexpr const char* Icon = "Icon";
+        static constexpr const char* Attack = "Attack";
+        static constexpr const char* Hp = "Hp";
+        static constexpr const char* HaveNum = "HaveNum";
+        static constexpr const char* Card1 = "Card1";
+        static constexpr const char* Card2 = "Card2";
+        static constexpr const char* Mask = "Mask";
+    };
+
     /// The follower kind the card shows.
     [[nodiscard]] const std::string& ID() const noexcept { return id; }
 

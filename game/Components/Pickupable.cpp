@@ -20,7 +20,7 @@ void Pickupable::SetItem(std::shared_ptr<PickupData> record) {
         else
             label->gameObject()->SetActive(false);
     }
-    if (Engine::Transform* icon = transform()->Find("Icon"))
+    if (Engine::Transform* icon = transform()->Find(Key::Icon))
         if (auto* renderer = icon->gameObject()->GetComponent<Engine::SpriteRenderer>())
             renderer->sprite = SpriteOf(data->Type);
 }

@@ -13,6 +13,11 @@ namespace Components {
 /// enters its trigger hands itself to the run's rewards and hides itself, taking its gate.
 class Pickupable : public Engine::Behaviour {
 public:
+    /// The name of the pickup's icon child.
+    struct Key {
+        static constexpr const char* Icon = "Icon";
+    };
+
     /// The icon of each kind (scene content); the first entry of a kind wins.
     std::vector<PickupTypeSprite> sprites;
 

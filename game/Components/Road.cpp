@@ -10,9 +10,9 @@ namespace Components {
 void Road::Awake() {
     _rc = GetComponent<Orvane::Tool::ReferenceCollector>();
     if (!_rc) return;
-    Engine::GameObject* end = _rc->GetGameObject("End");
+    Engine::GameObject* end = _rc->GetGameObject(Key::End);
     _end = end ? end->transform() : nullptr;
-    _initItemPoint = _rc->GetComponent<InitItemPoint>("ItemPoint");
+    _initItemPoint = _rc->GetComponent<InitItemPoint>(Key::ItemPoint);
 }
 
 void Road::Init(std::shared_ptr<PickupData> data1, std::shared_ptr<PickupData> data2) {

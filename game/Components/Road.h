@@ -13,6 +13,12 @@ namespace Components {
 /// One road piece: its "End" point, where the next piece starts, and its gate of two pickups.
 class Road : public Engine::Behaviour {
 public:
+    /// The keys of the road piece's collector.
+    struct Key {
+        static constexpr const char* End = "End";
+        static constexpr const char* ItemPoint = "ItemPoint";
+    };
+
     void Awake() override;
     /// Gives the gate's two pickups (in hierarchy order) their records.
     void Init(std::shared_ptr<PickupData> data1, std::shared_ptr<PickupData> data2);

@@ -3,12 +3,16 @@
 namespace Engine {
 
 LogCapture::LogCapture() {
+    ++alive;
     previous = Debug::SetSink([this](LogType type, std::string_view text) {
         lines.push_back({type, std::string(text)});
     });
 }
 
-LogCapture::~LogCapture() { Debug::SetSink(std::move(previous)); }
+LogCapture::~LogCapture() {
+    Debug::SetSink(std::move(previous));
+    --alive;
+}
 
 std::vector<std::string> LogCapture::Errors() const {
     std::vector<std::string> out;

@@ -28,10 +28,13 @@ public:
     /// True when some line contains the given text.
     [[nodiscard]] bool Contains(std::string_view text) const;
     void Clear() { lines.clear(); }
+    /// True while some LogCapture is alive: the test is watching the log itself.
+    [[nodiscard]] static bool AnyAlive() noexcept { return alive > 0; }
 
 private:
     std::vector<Line> lines;
     Debug::Sink previous;
+    static inline int alive = 0;
 };
 
 }  // namespace Engine

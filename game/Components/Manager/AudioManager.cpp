@@ -6,8 +6,8 @@ namespace Components::Manager {
 
 void AudioManager::Awake() {
     rc = GetComponent<Orvane::Tool::ReferenceCollector>();
-    music = rc->GetComponent<Engine::AudioSource>("Music");
-    sound = rc->GetComponent<Engine::AudioSource>("Sound");
+    music = rc->GetComponent<Engine::AudioSource>(Key::Music);
+    sound = rc->GetComponent<Engine::AudioSource>(Key::Sound);
 }
 
 void AudioManager::ChangeMusic(MusicType type) {

@@ -16,6 +16,12 @@ namespace Components::Manager {
 /// first half of a sound is heard, and while paused its silent clone waits.
 class AudioManager : public Engine::Behaviour {
 public:
+    /// The keys of the audio manager's collector.
+    struct Key {
+        static constexpr const char* Music = "Music";
+        static constexpr const char* Sound = "Sound";
+    };
+
     /// The music table (scene content); only the first row of a type is used.
     std::vector<MusicData> musicDatas;
     /// The sound table (scene content); only the first row of a type is used.

@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/core/Debug.h"
+#include "engine/core/Guard.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/YieldInstruction.h"
@@ -27,7 +27,7 @@ namespace Components::Manager {
 namespace {
 
 const Configs::StageConfig* StageRowOfPlayer() {
-    MainController* root = MainController::Instance();
+    const Engine::Ref<MainController> root = MainController::Instance();
     for (const Configs::StageConfig& row : root->ConfigManager()->stageConfigs->configs)
         if (row.part == root->Player()->CurLevelId) return &row;
     return nullptr;
@@ -48,30 +48,30 @@ Engine::Transform* CardOf(const UI::Main::GameUI* hud, const std::string& id) {
 
 }  // namespace
 
-UI::Main::GameUI* GameManager::GameUI() const { return gameUI.get(); }
+Engine::Ref<UI::Main::GameUI> GameManager::GameUI() const { return gameUI; }
 
 void GameManager::Awake() {
     rc = GetComponent<Orvane::Tool::ReferenceCollector>();
     if (rc) {
-        spiritGacha = rc->GetComponent<UI::SpiritGacha>("SpiritGacha");
-        slotMachines = rc->GetComponent<UI::SlotMachines>("SlotMachines");
-        dropUI = rc->GetComponent<UI::DropUI>("DropUI");
-        criticalUI = rc->GetGameObject("CriticalUI");
-        missUI = rc->GetGameObject("MissUI");
+        spiritGacha = rc->GetComponent<UI::SpiritGacha>(Key::SpiritGacha);
+        slotMachines = rc->GetComponent<UI::SlotMachines>(Key::SlotMachines);
+        dropUI = rc->GetComponent<UI::DropUI>(Key::DropUI);
+        criticalUI = rc->GetGameObject(Key::CriticalUI);
+        missUI = rc->GetGameObject(Key::MissUI);
     }
     Engine::SceneManager::sceneLoaded.Subscribe(
         this, [this](Engine::Scene scene, Engine::LoadSceneMode mode) { OnSceneLoaded(scene, mode); });
 }
 
 void GameManager::OnSceneLoaded(Engine::Scene /*scene*/, Engine::LoadSceneMode /*mode*/) {
-    Engine::GameObject* found = Engine::GameObject::Find("Canvas");
+    Engine::GameObject* found = Engine::GameObject::Find(MainController::Key::Canvas);
     canvas = found ? found->GetComponent<Engine::Canvas>() : nullptr;
-    Engine::Transform* hud = canvas ? canvas->transform()->Find("GameUI") : nullptr;
+    Engine::Transform* hud = canvas ? canvas->transform()->Find(Key::GameUI) : nullptr;
     gameUI = hud ? hud->gameObject()->GetComponent<UI::Main::GameUI>() : nullptr;
 }
 
 void GameManager::StartGame() {
-    MainController* root = MainController::Instance();
+    const Engine::Ref<MainController> root = MainController::Instance();
     const Configs::StageConfig* row = StageRowOfPlayer();
     if (!row) return;
     curStage = std::make_shared<Configs::StageConfig>(*row);
@@ -98,11 +98,7 @@ Engine::Routine GameManager::LoadRoadScene() {
 }
 
 void GameManager::ToNextStage(bool isRoadDone) {
-    try {
-        AdvanceStage(isRoadDone);
-    } catch (const std::exception& error) {
-        Engine::Debug::LogError(std::string("ToNextStage failed: ") + error.what());
-    }
+    Engine::Guard("ToNextStage", "", [&] { AdvanceStage(isRoadDone); });
 }
 
 void GameManager::AdvanceStage(bool isRoadDone) {

@@ -39,6 +39,16 @@ namespace Components::Manager {
 /// the process on the root; Coins, Spirit and Mileage total all runs of the process.
 class GameManager : public Engine::Behaviour {
 public:
+    /// The keys of the run manager's collector, and the name of the HUD under a scene's canvas (GameUI).
+    struct Key {
+        static constexpr const char* SpiritGacha = "SpiritGacha";
+        static constexpr const char* SlotMachines = "SlotMachines";
+        static constexpr const char* DropUI = "DropUI";
+        static constexpr const char* CriticalUI = "CriticalUI";
+        static constexpr const char* MissUI = "MissUI";
+        static constexpr const char* GameUI = "GameUI";
+    };
+
     int Coins = 0;             ///< tickets gathered
     int Spirit = 0;            ///< spirit gathered
     int Energy = 0;            ///< summon energy of the run
@@ -51,7 +61,7 @@ public:
     /// The run's working copy of its stage row; nullptr before the first run.
     [[nodiscard]] Configs::StageConfig* CurStage() const { return curStage.get(); }
     /// The current scene's HUD, or nullptr.
-    [[nodiscard]] UI::Main::GameUI* GameUI() const;
+    [[nodiscard]] Engine::Ref<UI::Main::GameUI> GameUI() const;
 
     void Awake() override;
     /// Starts a run of the stage whose part is the player's CurLevelId and loads the road.
@@ -73,7 +83,7 @@ public:
     /// The rising miss mark at a world position.
     void ShowMiss(glm::vec3 pos);
 
-    /// Shuffles a list in place with a freshly seeded generator.
+    /// Shuffles a list in place with a freshly seeded generator; a list of 0 or 1 draws nothing.
     template <class List>
     static void Shuffle(List& list);
 
@@ -104,9 +114,10 @@ private:
 
 template <class List>
 void GameManager::Shuffle(List& list) {
-    // A new generator per shuffle, as the rules ask; seeded from the engine's random source so a
-    // seeded run replays its shuffles too.
-    std::mt19937 generator(Engine::Random::NextSeed());
+    if (list.size() < 2) return;
+    // A new generator per shuffle, seeded from the engine's shuffle stream: a seeded run replays its
+    // shuffles, and dealing a deck leaves the gameplay draws where they were.
+    std::mt19937 generator(Engine::Random::NextShuffleSeed());
     for (auto n = static_cast<std::ptrdiff_t>(list.size()); n > 1;) {
         std::uniform_int_distribution<std::ptrdiff_t> pick(0, n - 1);
         const std::ptrdiff_t k = pick(generator);

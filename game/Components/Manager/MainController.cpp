@@ -12,11 +12,11 @@
 
 namespace Components::Manager {
 
-GameManager* MainController::GameManager() const { return gameManager.get(); }
-ConfigManager* MainController::ConfigManager() const { return configManager.get(); }
-UI::Toast* MainController::Toast() const { return toast.get(); }
-Player* MainController::Player() const { return player.get(); }
-AudioManager* MainController::AudioManager() const { return audioManager.get(); }
+Engine::Ref<GameManager> MainController::GameManager() const { return gameManager; }
+Engine::Ref<ConfigManager> MainController::ConfigManager() const { return configManager; }
+Engine::Ref<UI::Toast> MainController::Toast() const { return toast; }
+Engine::Ref<Player> MainController::Player() const { return player; }
+Engine::Ref<AudioManager> MainController::AudioManager() const { return audioManager; }
 
 void MainController::Awake() {
     if (Instance()) {
@@ -44,7 +44,7 @@ void MainController::Init() {
 
 void MainController::OnSceneLoaded(Engine::Scene scene, Engine::LoadSceneMode /*mode*/) {
     if (scene.buildIndex != Configs::Constant::MainSceneId) return;
-    Engine::GameObject* found = Engine::GameObject::Find("Canvas");
+    Engine::GameObject* found = Engine::GameObject::Find(Key::Canvas);
     Engine::Canvas* sceneCanvas = found ? found->GetComponent<Engine::Canvas>() : nullptr;
     if (!sceneCanvas) return;
     canvas = sceneCanvas;

@@ -27,18 +27,24 @@ class Player;
 /// whenever the main scene has loaded and opens the main menu.
 class MainController : public Engine::Behaviour {
 public:
+    /// The name of each scene's canvas, which the root and the run manager find.
+    struct Key {
+        static constexpr const char* Canvas = "Canvas";
+    };
+
     /// Template of the main menu (scene content).
     Engine::Ref<UI::Main::MainPage> mainPage;
     /// Template of the login page (scene content).
     Engine::Ref<UI::Main::LoginPage> loginPage;
 
-    /// The live root; nullptr until the first root's creation step.
-    static MainController* Instance() { return instance->get(); }
-    [[nodiscard]] Manager::GameManager* GameManager() const;
-    [[nodiscard]] Manager::ConfigManager* ConfigManager() const;
-    [[nodiscard]] UI::Toast* Toast() const;
-    [[nodiscard]] Manager::Player* Player() const;
-    [[nodiscard]] Manager::AudioManager* AudioManager() const;
+    /// The live root; reads null until the first root's creation step, so a scene built without
+    /// the root logs a MissingReferenceError where game code reaches for it.
+    static Engine::Ref<MainController> Instance() { return *instance; }
+    [[nodiscard]] Engine::Ref<Manager::GameManager> GameManager() const;
+    [[nodiscard]] Engine::Ref<Manager::ConfigManager> ConfigManager() const;
+    [[nodiscard]] Engine::Ref<UI::Toast> Toast() const;
+    [[nodiscard]] Engine::Ref<Manager::Player> Player() const;
+    [[nodiscard]] Engine::Ref<Manager::AudioManager> AudioManager() const;
 
     /// Set by the login page once it has started the store service, so it starts once per process.
     static inline Engine::PerRuntime<bool> taptapInit{false};

@@ -15,11 +15,11 @@ void RoadManager::Awake() {
     instance = Engine::Ref<RoadManager>(this);
     rc = GetComponent<Orvane::Tool::ReferenceCollector>();
     if (rc) {
-        RoadPlayer = rc->GetComponent<Components::RoadPlayer>("Player");
-        road = rc->GetComponent<Road>("Road");
-        endRoad = rc->GetGameObject("EndRoad");
-        mainCamera = rc->GetComponent<Engine::Camera>("MainCamera");
-        changeRoadButton = rc->GetComponent<Engine::Button>("ChangeRoadBtn");
+        RoadPlayer = rc->GetComponent<Components::RoadPlayer>(Key::Player);
+        road = rc->GetComponent<Road>(Key::Road);
+        endRoad = rc->GetGameObject(Key::EndRoad);
+        mainCamera = rc->GetComponent<Engine::Camera>(Key::MainCamera);
+        changeRoadButton = rc->GetComponent<Engine::Button>(Key::ChangeRoadBtn);
     }
     Speed = MainController::Instance()->ConfigManager()->basicConfigs->carSpeed;
     if (changeRoadButton) changeRoadButton->onClick.Subscribe(this, [this] { OnChangeRoadClick(); });
@@ -54,7 +54,7 @@ void RoadManager::OnChangeRoadClick() {
 }
 
 std::vector<int> RoadManager::RandomCount() const {
-    GameManager* run = MainController::Instance()->GameManager();
+    const Engine::Ref<GameManager> run = MainController::Instance()->GameManager();
     const int s = run->CurStage()->part + run->PassRoadCount();
     const int a = Engine::Random::Range(0, 100);
     const int flag = a > 14 ? 1 : 0;

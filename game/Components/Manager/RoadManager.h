@@ -20,8 +20,17 @@ namespace Components::Manager {
 /// and moves the vehicle between the two lanes on the lane button.
 class RoadManager : public Engine::Behaviour {
 public:
-    /// The manager of the current road scene; nullptr once that scene is gone and before the first.
-    static RoadManager* Instance() { return instance->get(); }
+    /// The keys of the road manager's collector.
+    struct Key {
+        static constexpr const char* Player = "Player";
+        static constexpr const char* Road = "Road";
+        static constexpr const char* EndRoad = "EndRoad";
+        static constexpr const char* MainCamera = "MainCamera";
+        static constexpr const char* ChangeRoadBtn = "ChangeRoadBtn";
+    };
+
+    /// The manager of the current road scene; reads null once that scene is gone and before the first.
+    static Engine::Ref<RoadManager> Instance() { return *instance; }
 
     /// The vehicle.
     Engine::Ref<Components::RoadPlayer> RoadPlayer;

@@ -11,14 +11,14 @@ using Helper::NumberText;
 
 void DropUI::Awake() {
     rc = GetComponent<Orvane::Tool::ReferenceCollector>();
-    coinNum = rc->GetComponent<Engine::Text>("CoinNum");
-    spirit = rc->GetGameObject("Spirit");
-    spiritNum = rc->GetComponent<Engine::Text>("SpiritNum");
+    coinNum = rc->GetComponent<Engine::Text>(Key::CoinNum);
+    spirit = rc->GetGameObject(Key::Spirit);
+    spiritNum = rc->GetComponent<Engine::Text>(Key::SpiritNum);
 }
 
 void DropUI::Set(const std::vector<int>& list, glm::vec3 pos) {
     const std::size_t count = list.size();
-    Manager::GameManager* run = Manager::MainController::Instance()->GameManager();
+    const Engine::Ref<Manager::GameManager> run = Manager::MainController::Instance()->GameManager();
     if (coinNum) coinNum->text = NumberText::Of(list[0]);
     // The loot is credited now, when it is shown; the template shows the spirit row.
     if (count == 1) {

@@ -13,6 +13,13 @@ namespace Components::UI {
 /// The loot label of a killed enemy: shows tickets and maybe spirit, credits them, rises and goes.
 class DropUI : public Engine::Behaviour {
 public:
+    /// The keys of the reward label's collector.
+    struct Key {
+        static constexpr const char* CoinNum = "CoinNum";
+        static constexpr const char* Spirit = "Spirit";
+        static constexpr const char* SpiritNum = "SpiritNum";
+    };
+
     void Awake() override;
     /// `list` is [tickets] or [tickets, spirit]; `pos` a world position.
     void Set(const std::vector<int>& list, glm::vec3 pos);

@@ -14,10 +14,10 @@ namespace Components::UI {
 
 void SlotMachines::Awake() {
     rc = GetComponent<Orvane::Tool::ReferenceCollector>();
-    machines = rc->GetComponent<Engine::SkeletonGraphic>("Machines");
-    Engine::GameObject* layout = rc->GetGameObject("PrizeLayout");
+    machines = rc->GetComponent<Engine::SkeletonGraphic>(Key::Machines);
+    Engine::GameObject* layout = rc->GetGameObject(Key::PrizeLayout);
     prizeLayout = layout ? layout->transform() : nullptr;
-    tipText = rc->GetComponent<Engine::Text>("TipText");
+    tipText = rc->GetComponent<Engine::Text>(Key::TipText);
 
     prizes.clear();
     if (layout)
@@ -55,7 +55,7 @@ Engine::Routine SlotMachines::StartLottery() {
     }
     co_yield Engine::WaitForSecondsRealtime(4.433f);
 
-    Manager::GameManager* gameManager = Manager::MainController::Instance()->GameManager();
+    const Engine::Ref<Manager::GameManager> gameManager = Manager::MainController::Instance()->GameManager();
     const int part = gameManager->CurStage()->part;
     const int base = part / (part + 5) + 20;
     float factor = 0.0f;

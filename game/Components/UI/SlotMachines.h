@@ -14,6 +14,13 @@ namespace Components::UI {
 /// real time, pays tickets, tells the prize, then resumes the game and removes itself.
 class SlotMachines : public Engine::Behaviour {
 public:
+    /// The keys of the slot machine pop-up's collector.
+    struct Key {
+        static constexpr const char* Machines = "Machines";
+        static constexpr const char* PrizeLayout = "PrizeLayout";
+        static constexpr const char* TipText = "TipText";
+    };
+
     void Awake() override;
 
 private:

@@ -56,7 +56,7 @@ Engine::Routine SpiritGacha::OnClickIE(Card* card) {
     for (const auto& each : _cards) each->button->interactable = false;
     co_yield Engine::WaitForSecondsRealtime(1.0f);
 
-    Manager::GameManager* gameManager = Manager::MainController::Instance()->GameManager();
+    const Engine::Ref<Manager::GameManager> gameManager = Manager::MainController::Instance()->GameManager();
     const int part = gameManager->CurStage()->part;
     const int base = 7 * (part / (part + 5)) + 7;
     const int spirit = winner == 3   ? base * 3

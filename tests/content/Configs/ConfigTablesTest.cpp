@@ -51,7 +51,7 @@ TEST(ConfigTables, LookupsReturnTheFirstMatchingRowOrNothing) {
     EXPECT_EQ(players.Get(1), nullptr);
 }
 
-TEST(ConfigTables, ShippedTablesMeetTheContentRules) {
+TEST(ConfigTables, ShippedTablesAreWellFormedAndHoldTheKindsTheGameNeeds) {
     const Content::ConfigTables tables = ConfigLoader::Load(ConfigLoader::DefaultFolder(), nullptr);
     const auto& followers = *tables.followerConfigs;
     EXPECT_GE(followers.configs.size(), 8u);

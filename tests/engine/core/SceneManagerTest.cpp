@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,18 @@ TEST_F(SceneManagerTest, AwakeThenSceneLoadedThenStart) {
     SceneManager::LoadScene(1);
     runtime.Step();
     EXPECT_EQ(log, (std::vector<std::string>{"road.Awake", "loaded 1", "road.Start"}));
+}
+
+TEST_F(SceneManagerTest, AFailingSceneLoadedListenerIsLoggedAndTheListenersAfterItStillRun) {
+    LogCapture errors;
+    SceneManager::sceneLoaded.AddListener(
+        [](Scene, LoadSceneMode) { throw std::runtime_error("no canvas"); });
+    SceneManager::sceneLoaded.AddListener(
+        [this](Scene scene, LoadSceneMode) { log.push_back("loaded " + std::to_string(scene.buildIndex)); });
+    SceneManager::LoadScene(1);
+    runtime.Step();
+    EXPECT_EQ(log, (std::vector<std::string>{"road.Awake", "loaded 1", "road.Start"}));
+    EXPECT_EQ(errors.Errors(), std::vector<std::string>{"sceneLoaded handler failed: no canvas"});
 }
 
 TEST_F(SceneManagerTest, ProgressHoldsAtNineTenthsUntilActivationIsAllowed) {

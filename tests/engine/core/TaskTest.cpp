@@ -44,7 +44,7 @@ TEST(Task, AnUnobservedErrorIsWrittenToTheErrorLog) {
     gate.SetResult();
     runtime.Step();
     ASSERT_EQ(log.Errors().size(), 1u);
-    EXPECT_EQ(log.Errors()[0], "Unobserved task error: login refused");
+    EXPECT_EQ(log.Errors()[0], "Unobserved task failed: login refused");
 }
 
 Task<> Observer(TaskCompletionSource<>& gate, std::string& caught) {

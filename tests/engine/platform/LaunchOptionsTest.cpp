@@ -21,6 +21,7 @@ TEST(LaunchOptions, ReadsEveryFlag) {
     EXPECT_EQ(options->screenHeight, 2400);
     EXPECT_EQ(options->screenshotPath, std::optional<std::string>("/tmp/out.png"));
     EXPECT_FALSE(LaunchOptions::Parse({}, error)->screenshotPath);
+    EXPECT_FALSE(LaunchOptions::Parse({}, error)->seed);
 }
 
 TEST(LaunchOptions, RefusesBadFlagsWithALineNamingThem) {

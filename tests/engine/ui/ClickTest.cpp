@@ -159,13 +159,14 @@ TEST_F(ClickTest, AButtonDestroyedByItsOwnClickStillCountsAsClicked) {
     EXPECT_EQ(ref.get(), nullptr);
 }
 
-TEST_F(ClickTest, AFailingClickListenerIsLoggedAndTheFrameGoesOn) {
+TEST_F(ClickTest, AFailingClickListenerIsLoggedAndTheOtherListenersAndTheFrameGoOn) {
     LogCapture log;
-    int clicks = 0;
+    int clicks = 0, laterListenerCalls = 0;
     Button* broken = MakeButton("broken", canvas->transform(), {200, 100}, {-300, 0}, nullptr);
     Button* working = MakeButton("working", canvas->transform(), {200, 100}, {300, 0}, &clicks);
     broken->onClick.RemoveAllListeners();
     broken->onClick.AddListener([] { (void)Ref<GameObject>()->name; });
+    broken->onClick.AddListener([&] { ++laterListenerCalls; });
     const int framesBefore = Renderer::Get()->framesDrawn();
     const glm::vec2 pa = Canvas::ScreenCenterOf(broken), pb = Canvas::ScreenCenterOf(working);
     Input::SetPointer(pa.x, pa.y, true);
@@ -173,10 +174,11 @@ TEST_F(ClickTest, AFailingClickListenerIsLoggedAndTheFrameGoesOn) {
     Input::SetPointer(pb.x, pb.y, true);
     Input::SetPointer(pb.x, pb.y, false);
     EXPECT_NO_THROW(runtime.Step());
+    EXPECT_EQ(laterListenerCalls, 1) << "the listener after the failing one still hears the click";
     EXPECT_EQ(clicks, 1) << "the later click of the same frame still arrives";
     EXPECT_EQ(Renderer::Get()->framesDrawn(), framesBefore + 1);
     ASSERT_EQ(log.Errors().size(), 1u);
-    EXPECT_NE(log.Errors()[0].find("broken"), std::string::npos);
+    EXPECT_EQ(log.Errors()[0].rfind("onClick handler of broken failed: ", 0), 0u) << log.Errors()[0];
 }
 
 TEST_F(ClickTest, TheTargetImageShowsPressedAndDisabledTints) {

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/core/Runtime.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "game/Components/CameraResizer.h"
+#include "tests/support/LogCapture.h"
 
 using namespace Engine;
 
@@ -22,9 +26,23 @@ TEST(CameraResizer, FitsTheSizeToTheScreenHeightOnce) {
         runtime.Step();
         EXPECT_FLOAT_EQ(camera->orthographicSize(), size) << "set once";
     }
+}
+
+TEST(CameraResizer, WithoutACameraFitsNothingAndLogsNothing) {
     Runtime runtime;
-    GameObject::Create("no camera")->AddComponent<Components::CameraResizer>();
-    runtime.Step();  // nothing to fit, and no fault
+    LogCapture log;
+    GameObject* object = GameObject::Create("no camera");
+    auto* resizer = object->AddComponent<Components::CameraResizer>();
+    runtime.Step();
+    EXPECT_EQ(log.Errors(), std::vector<std::string>{}) << "a missing camera is an expected state";
+    EXPECT_TRUE(resizer->enabled());
+    // A camera added afterwards is not fitted: the size is chosen once, at the start.
+    auto* camera = object->AddComponent<Camera>();
+    const float unfitted = camera->orthographicSize();
+    Screen::SetResolution(1080, 3840);
+    runtime.Step();
+    EXPECT_FLOAT_EQ(camera->orthographicSize(), unfitted);
+    Screen::SetResolution(1080, 1920);
 }
 
 }  // namespace

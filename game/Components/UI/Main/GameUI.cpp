@@ -18,19 +18,19 @@ using Helper::NumberText;
 
 void GameUI::Awake() {
     rc = GetComponent<Orvane::Tool::ReferenceCollector>();
-    energyNum = rc->GetComponent<Engine::Text>("EnergyNum");
-    skillBtn = rc->GetComponent<Engine::Button>("SkillBtn");
-    skillMask = rc->GetComponent<Engine::Image>("SkillMask");
-    adBtn = rc->GetComponent<Engine::Button>("AdBtn");
-    mileage = rc->GetComponent<Engine::Text>("Mileage");
-    powerLayout = rc->GetComponent<Engine::Transform>("PowerLayout");
-    cardLayout = rc->GetComponent<Engine::Transform>("CardLayout");
-    pauseBtn = rc->GetComponent<Engine::Button>("PauseBtn");
-    pickUpIcon = rc->GetComponent<Engine::Image>("PickUpIcon");
-    energyTrans = rc->GetComponent<Engine::Transform>("EnergyPos");
-    speedBtn = rc->GetComponent<Engine::Button>("SpeedBtn");
-    skillCost = rc->GetComponent<Engine::Text>("SkillCost");
-    fightCount = rc->GetComponent<Engine::Text>("FightCount");
+    energyNum = rc->GetComponent<Engine::Text>(Key::EnergyNum);
+    skillBtn = rc->GetComponent<Engine::Button>(Key::SkillBtn);
+    skillMask = rc->GetComponent<Engine::Image>(Key::SkillMask);
+    adBtn = rc->GetComponent<Engine::Button>(Key::AdBtn);
+    mileage = rc->GetComponent<Engine::Text>(Key::Mileage);
+    powerLayout = rc->GetComponent<Engine::Transform>(Key::PowerLayout);
+    cardLayout = rc->GetComponent<Engine::Transform>(Key::CardLayout);
+    pauseBtn = rc->GetComponent<Engine::Button>(Key::PauseBtn);
+    pickUpIcon = rc->GetComponent<Engine::Image>(Key::PickUpIcon);
+    energyTrans = rc->GetComponent<Engine::Transform>(Key::EnergyPos);
+    speedBtn = rc->GetComponent<Engine::Button>(Key::SpeedBtn);
+    skillCost = rc->GetComponent<Engine::Text>(Key::SkillCost);
+    fightCount = rc->GetComponent<Engine::Text>(Key::FightCount);
     if (speedBtn) speedBtn->onClick.Subscribe(this, [this] { OnSpeedBtnClick(); });
     if (skillBtn) skillBtn->onClick.Subscribe(this, [this] { OnSkillBtnClick(); });
 }
@@ -38,7 +38,7 @@ void GameUI::Awake() {
 void GameUI::Start() {
     InitCard();
     UpdateEnergyNum();
-    const Manager::MainController* root = Manager::MainController::Instance();
+    const Engine::Ref<Manager::MainController> root = Manager::MainController::Instance();
     const Configs::PlayerConfig* level =
         root->ConfigManager()->playerConfigs->Get(root->Player()->SkillLevel);
     if (skillCost && level) skillCost->text = NumberText::Of(level->skillConfig.cost);
@@ -87,7 +87,7 @@ void GameUI::TurnSteeringWheel(bool isDown) {
         .SetLoops(2, Engine::LoopType::Yoyo);
 }
 
-Manager::GameManager* GameUI::GameManager() const {
+Engine::Ref<Manager::GameManager> GameUI::GameManager() const {
     return Manager::MainController::Instance()->GameManager();
 }
 

@@ -23,6 +23,23 @@ namespace Components::UI::Main {
 /// follower cards bound to the run's followers, the speed and skill buttons and the steering wheel.
 class GameUI : public Engine::Behaviour {
 public:
+    /// The keys of the HUD's collector.
+    struct Key {
+        static constexpr const char* EnergyNum = "EnergyNum";
+        static constexpr const char* SkillBtn = "SkillBtn";
+        static constexpr const char* SkillMask = "SkillMask";
+        static constexpr const char* AdBtn = "AdBtn";
+        static constexpr const char* Mileage = "Mileage";
+        static constexpr const char* PowerLayout = "PowerLayout";
+        static constexpr const char* CardLayout = "CardLayout";
+        static constexpr const char* PauseBtn = "PauseBtn";
+        static constexpr const char* PickUpIcon = "PickUpIcon";
+        static constexpr const char* EnergyPos = "EnergyPos";
+        static constexpr const char* SpeedBtn = "SpeedBtn";
+        static constexpr const char* SkillCost = "SkillCost";
+        static constexpr const char* FightCount = "FightCount";
+    };
+
     /// The cards bound to run followers, in card order.
     [[nodiscard]] const std::vector<Engine::Ref<FollowerCard>>& FollowerCards() const noexcept {
         return followerCards;
@@ -46,7 +63,7 @@ public:
     void TurnSteeringWheel(bool isDown);
 
 private:
-    [[nodiscard]] Manager::GameManager* GameManager() const;
+    [[nodiscard]] Engine::Ref<Manager::GameManager> GameManager() const;
     void InitCard();
     Engine::Routine SkillCd();
     void OnSpeedBtnClick();

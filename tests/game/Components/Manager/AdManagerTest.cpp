@@ -72,7 +72,7 @@ TEST_F(AdManagerTest, ShowsOnlyACachedAdAndLoadsTheNextAtOnce) {
 }
 
 TEST_F(AdManagerTest, AWatchedAdGrantsNothing) {
-    auto* root = MainController::Instance();
+    MainController* root = MainController::Instance();
     root->Player()->UpdatePlayerInfo();
     AdManager* ads = SceneAds();
     ASSERT_TRUE(WaitFor("AdManager:广告已缓存"));

@@ -39,7 +39,7 @@ TEST(MainController, StartsOnceWithItsServicesAndPlacesTheLoginPage) {
 TEST(MainController, AReloadOfTheMainSceneKeepsTheFirstRootAndPlacesOneNewLoginPage) {
     GameWorld game;
     MainController* root = MainController::Instance();
-    auto* toast = root->Toast();
+    auto toast = root->Toast();
     SceneManager::LoadSceneAsync(0);
     game.runtime.StepFrames(5);
     EXPECT_EQ(MainController::Instance(), root);

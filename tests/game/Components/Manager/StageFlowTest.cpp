@@ -32,7 +32,7 @@ struct StageFlowTest : ::testing::Test {
     int FirstCount() const { return run->FollowerData.front()->Count; }
 };
 
-TEST_F(StageFlowTest, TheWorkedExampleOfATwoRoadStage) {
+TEST_F(StageFlowTest, ATwoRoadStageAlternatesRoadsAndBattlesThenPaysOutInTheMainScene) {
     run->Coins = 12;
     run->StartGame();
     ASSERT_NE(run->CurStage(), nullptr);
@@ -85,17 +85,6 @@ TEST_F(StageFlowTest, NoStageRowStartsNothingAndAStepWithoutARunIsLogged) {
     EXPECT_EQ(run->CurStage(), nullptr);
     game.Run(0.5);
     EXPECT_EQ(SceneManager::GetActiveScene().buildIndex, 0);
-}
-
-TEST(Shuffle, KeepsEveryElementAndLeavesAShortListAlone) {
-    GameWorld game(false);
-    std::vector<int> one{7};
-    GameManager::Shuffle(one);
-    EXPECT_EQ(one, std::vector<int>{7});
-    std::vector<int> deck{1, 1, 2, 3, 3, 3};
-    GameManager::Shuffle(deck);
-    std::sort(deck.begin(), deck.end());
-    EXPECT_EQ(deck, (std::vector<int>{1, 1, 2, 3, 3, 3}));
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <set>
 #include <string>
 #include <vector>
@@ -13,6 +15,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/SdlBackend.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "game/ReferenceCollector/ReferenceCollector.h"
 #include "tests/fixtures/PopupWorld.h"
 #include "tests/support/LogCapture.h"
@@ -168,20 +171,68 @@ TEST(SlotMachineContent, SkeletonsCarryTheAnimationsAndTheSingleStartEvent) {
     for (const char* name : {"Prize1", "Prize2", "Prize3"}) EXPECT_TRUE(reel->FindAnimation(name)) << name;
 }
 
-TEST(SlotMachineLook, DrawsUnderTheRoadCanvas) {
-    PopupWorld world(1, SdlBackend::CreateSoftware(1080, 1920));
+/// The pixels of the last drawn frame, and the row length in bytes.
+struct Frame {
+    std::vector<std::uint8_t> bytes;
+    int pitch = 0;
+    int height = 0;
+
+    explicit Frame(const SdlBackend& backend) {
+        const SDL_Surface* surface = backend.surface();
+        const auto* first = static_cast<const std::uint8_t*>(surface->pixels);
+        bytes.assign(first, first + static_cast<std::ptrdiff_t>(surface->pitch) * surface->h);
+        pitch = surface->pitch;
+        height = surface->h;
+    }
+};
+
+/// How many pixels differ between two frames in a square of `half` pixels around each screen point.
+int PixelsChanged(const Frame& a, const Frame& b, const std::vector<glm::vec2>& around, int half) {
+    int changed = 0;
+    for (glm::vec2 point : around)
+        for (int y = std::max(0, a.height - 1 - static_cast<int>(point.y) - half);
+             y < std::min(a.height, a.height - 1 - static_cast<int>(point.y) + half); ++y)
+            for (int x = std::max(0, static_cast<int>(point.x) - half);
+                 x < std::min(a.pitch / 4, static_cast<int>(point.x) + half); ++x) {
+                const std::size_t at = static_cast<std::size_t>(y * a.pitch + x * 4);
+                changed += std::memcmp(&a.bytes[at], &b.bytes[at], 4) != 0 ? 1 : 0;
+            }
+    return changed;
+}
+
+TEST(SlotMachineLook, ShowsOverTheRoadSpinsItsReelsAndStopsOnTheDraw) {
+    auto software = SdlBackend::CreateSoftware(1080, 1920);
+    const SdlBackend& backend = *software;
+    PopupWorld world(1, std::move(software));
     Random::InitState(SeedDrawing(2, 2));
+    world.RunCoarse(0.1);
+    const Frame road(backend);
     GameObject* popup = world.Open(Content::PopupTemplates::BuildSlotMachines());
     world.RunCoarse(0.5);
-    auto* renderer = Renderer::Get();
-    EXPECT_TRUE(renderer->SaveScreenshot(::testing::TempDir() + "slot_open.png"));
-    auto* machine =
-        popup->GetComponent<Orvane::Tool::ReferenceCollector>()->GetComponent<SkeletonGraphic>("Machines");
-    ASSERT_TRUE(UiTestDriver::Click(machine->GetComponent<Button>()));
+    const Frame open(backend);
+    auto* rc = popup->GetComponent<Orvane::Tool::ReferenceCollector>();
+    std::vector<glm::vec2> reels;
+    for (auto* reel : rc->GetGameObject("PrizeLayout")->GetComponentsInChildren<SkeletonGraphic>())
+        reels.push_back(Canvas::ScreenCenterOf(reel));
+    ASSERT_EQ(reels.size(), 3u);
+    // Each reel window is a square of about 60 pixels around its centre.
+    constexpr int kHalf = 30, kWindow = 4 * kHalf * kHalf;
+    const glm::vec2 screenCentre{540.0f, 960.0f};
+    EXPECT_GT(PixelsChanged(road, open, {screenCentre}, 400), 640 * 640 / 4) << "no machine over the road";
+    EXPECT_GT(PixelsChanged(road, open, reels, kHalf), 3 * kWindow / 4) << "no reels in their windows";
+
+    ASSERT_TRUE(UiTestDriver::Click(rc->GetComponent<Button>("Machines")));
     world.RunCoarse(1.6);
-    EXPECT_TRUE(renderer->SaveScreenshot(::testing::TempDir() + "slot_spinning.png"));
+    const Frame spinning(backend);
+    world.RunCoarse(0.1);
+    EXPECT_GT(PixelsChanged(spinning, Frame(backend), reels, kHalf), kWindow / 10)
+        << "the reels stand still while spinning";
+
     world.RunCoarse(4.0);
-    EXPECT_TRUE(renderer->SaveScreenshot(::testing::TempDir() + "slot_won.png"));
+    const Frame stopped(backend);
+    world.RunCoarse(0.1);
+    EXPECT_EQ(PixelsChanged(stopped, Frame(backend), reels, kHalf), 0)
+        << "the reels still move after the draw";
 }
 
 }  // namespace

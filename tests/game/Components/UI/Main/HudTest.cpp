@@ -3,6 +3,7 @@
 #include "engine/core/Time.h"
 #include "game/Components/Helper/NumberText.h"
 #include "tests/fixtures/HudScene.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/UiTestDriver.h"
 
 using namespace Engine;
@@ -192,6 +193,21 @@ TEST_F(CardTest, AKindNotInTheRunKeepsTheTemplateTexts) {
     EXPECT_EQ(TextOf("Attack"), before);
     card->UpdateHaveCount();
     EXPECT_EQ(TextOf("HaveNum"), "x3");
+}
+
+TEST(HudAlone, AHudBuiltWithoutTheRootLogsTheMissingReferenceInsteadOfCrashing) {
+    GameWorld game(false);
+    Engine::LogCapture log;
+    Engine::SceneManager::AddScene(Configs::Constant::RoadSceneId, "HudAlone", [] {
+        Engine::Canvas* canvas = Content::UiFactory::CreateCanvas("Canvas", Engine::CanvasMode::Overlay);
+        Content::HudBuilder::Build(canvas->transform());
+    });
+    Engine::SceneManager::LoadScene(Configs::Constant::RoadSceneId);
+    game.runtime.Step();
+    game.runtime.Step();
+    ASSERT_FALSE(log.Errors().empty());
+    for (const std::string& line : log.Errors())
+        EXPECT_NE(line.find("of GameUI failed: the object of this reference"), std::string::npos) << line;
 }
 
 }  // namespace
