@@ -24,7 +24,8 @@ function(lumeko_write_forbidden_headers)
 endfunction()
 lumeko_write_forbidden_headers()
 
-# lumeko_game_layer(target): the target is game or content code and may not include those headers.
+# lumeko_game_layer(target): the target is game, services or content code and may not include those
+# headers.
 function(lumeko_game_layer target)
   target_include_directories(${target} BEFORE PRIVATE ${LUMEKO_FORBIDDEN_HEADERS})
 endfunction()

@@ -34,6 +34,12 @@ void RewardVideoScreen::Show(std::shared_ptr<RewardAdInteractionListener> listen
     DialogBuilder::Caption(parent, "Badge", "广告", 32, {-460.0f, 880.0f}, {120.0f, 60.0f},
                            DialogColors::Quiet);
     screen->countdown = DialogBuilder::Caption(parent, "Countdown", "", 40, {0.0f, 880.0f}, {500.0f, 80.0f});
+    DialogBuilder::Panel(parent, "ProgressTrack", {0.0f, -500.0f}, {1000.0f, 12.0f}, DialogColors::Quiet);
+    screen->progress =
+        DialogBuilder::Panel(parent, "Progress", {0.0f, -500.0f}, {1000.0f, 12.0f}, DialogColors::Brand);
+    screen->progress->type = Engine::ImageType::Filled;
+    screen->progress->fillMethod = Engine::FillMethod::Horizontal;
+    screen->progress->SetFillAmount(0.0f);
     screen->skip =
         DialogBuilder::Choice(parent, kSkipButton, "跳过", {400.0f, 880.0f}, {200.0f, 90.0f},
                               DialogColors::Quiet, [screen = Engine::Ref(screen)] { screen->Skip(); });
@@ -56,6 +62,7 @@ Engine::Routine RewardVideoScreen::Play() {
     for (int left = kVideoSec; left > 0 && playing; --left) {
         countdown->text = std::to_string(left) + " 秒后可获得奖励";
         co_yield Engine::WaitForSecondsRealtime(1.0f);
+        progress->SetFillAmount(static_cast<float>(kVideoSec - left + 1) / static_cast<float>(kVideoSec));
         if (breaksOff && playing) {
             Stop("视频播放出错");
             Tell(&RewardAdInteractionListener::OnVideoError);

@@ -8,6 +8,7 @@
 
 namespace Engine {
 class Button;
+class Image;
 class Text;
 }  // namespace Engine
 
@@ -40,6 +41,8 @@ private:
 
     std::shared_ptr<RewardAdInteractionListener> listener;
     Engine::Ref<Engine::Text> countdown;
+    /// How much of the video has played.
+    Engine::Ref<Engine::Image> progress;
     Engine::Ref<Engine::Button> skip;
     Engine::Ref<Engine::Button> close;
     bool playing = true;

@@ -46,10 +46,10 @@ struct Answer {
 
 Engine::Transform* Sheet(Engine::GameObject* root, const char* title) {
     Engine::Transform* panel =
-        DialogBuilder::Panel(root->transform(), "Panel", {0.0f, 0.0f}, {880.0f, 1160.0f}, DialogColors::Sheet)
+        DialogBuilder::Panel(root->transform(), "Panel", {0.0f, 0.0f}, {880.0f, 1000.0f}, DialogColors::Sheet)
             ->transform();
-    DialogBuilder::Panel(panel, "Header", {0.0f, 500.0f}, {880.0f, 160.0f}, DialogColors::Brand);
-    DialogBuilder::Caption(panel, "Title", title, 56, {0.0f, 500.0f}, {760.0f, 120.0f});
+    DialogBuilder::Panel(panel, "Header", {0.0f, 420.0f}, {880.0f, 160.0f}, DialogColors::Brand);
+    DialogBuilder::Caption(panel, "Title", title, 56, {0.0f, 420.0f}, {760.0f, 120.0f});
     return panel;
 }
 
@@ -60,14 +60,14 @@ void ShowPlayTimeCheck(const std::shared_ptr<Answer>& answer) {
     const int secondsLeft = MinorSecondsLeft();
     DialogBuilder::Caption(panel, "Rule",
                            "根据规定，未成年人仅可在周五、周六、周日\n的 20:00 至 21:00 进行游戏。", 40,
-                           {0.0f, 220.0f}, {800.0f, 200.0f}, DialogColors::Ink);
+                           {0.0f, 190.0f}, {800.0f, 200.0f}, DialogColors::Ink);
     DialogBuilder::Caption(panel, "Verdict",
                            secondsLeft > 0
                                ? "本次还可游戏 " + std::to_string((secondsLeft + 59) / 60) + " 分钟"
                                : "当前不在可游戏时段",
                            48, {0.0f, 0.0f}, {800.0f, 120.0f}, DialogColors::Warn);
     DialogBuilder::Choice(panel, ComplianceDialog::kPlayTimeOkButton, secondsLeft > 0 ? "进入游戏" : "知道了",
-                          {0.0f, -320.0f}, {640.0f, 120.0f}, DialogColors::Brand, [next, secondsLeft] {
+                          {0.0f, -300.0f}, {640.0f, 120.0f}, DialogColors::Brand, [next, secondsLeft] {
                               if (secondsLeft <= 0) {
                                   next->Give(ComplianceCode::PeriodRestriction, "outside the minors' hours");
                                   return;
@@ -88,27 +88,27 @@ void ComplianceDialog::Show(const ComplianceOption& option, Report report) {
     auto answer = std::make_shared<Answer>(Answer{root, std::move(report)});
     Engine::Transform* panel = Sheet(root, "实名认证");
     DialogBuilder::Caption(panel, "Ask", "根据国家规定，游戏用户需完成实名认证。\n请选择你的年龄段：", 40,
-                           {0.0f, 280.0f}, {800.0f, 200.0f}, DialogColors::Ink);
-    DialogBuilder::Choice(panel, kUnder12Button, "未满12周岁", {0.0f, 100.0f}, {640.0f, 110.0f},
+                           {0.0f, 230.0f}, {800.0f, 200.0f}, DialogColors::Ink);
+    DialogBuilder::Choice(panel, kUnder12Button, "未满12周岁", {0.0f, 70.0f}, {640.0f, 110.0f},
                           DialogColors::Brand,
                           [answer] { answer->Give(ComplianceCode::AgeLimit, "under 12"); });
-    DialogBuilder::Choice(panel, kMinorButton, "12至17周岁", {0.0f, -40.0f}, {640.0f, 110.0f},
+    DialogBuilder::Choice(panel, kMinorButton, "12至17周岁", {0.0f, -70.0f}, {640.0f, 110.0f},
                           DialogColors::Brand, [answer] {
                               if (answer->dialog) Engine::Object::Destroy(answer->dialog.get());
                               ShowPlayTimeCheck(answer);
                           });
-    DialogBuilder::Choice(panel, kAdultButton, "18周岁及以上", {0.0f, -180.0f}, {640.0f, 110.0f},
+    DialogBuilder::Choice(panel, kAdultButton, "18周岁及以上", {0.0f, -210.0f}, {640.0f, 110.0f},
                           DialogColors::Brand,
                           [answer] { answer->Give(ComplianceCode::LoginSuccess, "adult"); });
     if (option.showSwitchAccount)
-        DialogBuilder::Choice(panel, kSwitchButton, "切换账号", {-170.0f, -340.0f}, {300.0f, 100.0f},
+        DialogBuilder::Choice(panel, kSwitchButton, "切换账号", {-170.0f, -380.0f}, {300.0f, 100.0f},
                               DialogColors::Quiet,
                               [answer] { answer->Give(ComplianceCode::SwitchAccount, "switch account"); });
-    DialogBuilder::Choice(panel, kExitButton, "退出游戏", {option.showSwitchAccount ? 170.0f : 0.0f, -340.0f},
+    DialogBuilder::Choice(panel, kExitButton, "退出游戏", {option.showSwitchAccount ? 170.0f : 0.0f, -380.0f},
                           {300.0f, 100.0f}, DialogColors::Quiet,
                           [answer] { answer->Give(ComplianceCode::Exited, "exited"); });
     DialogBuilder::Choice(
-        panel, kCloseButton, "×", {380.0f, 500.0f}, {100.0f, 100.0f}, DialogColors::Brand,
+        panel, kCloseButton, "×", {380.0f, 420.0f}, {100.0f, 100.0f}, DialogColors::Brand,
         [answer] { answer->Give(ComplianceCode::RealNameStopped, "real-name verification stopped"); });
 }
 

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <regex>
 #include <set>
 
@@ -126,6 +127,46 @@ TEST(ConfigTables, ABrokenFileNamesTheFileTheRowAndTheField) {
     std::filesystem::remove(folder.path / "BasicConfig.json");
     EXPECT_TRUE(
         std::regex_search(LoadError(folder.path), std::regex("BasicConfig\\.json: cannot open the file")));
+}
+
+TEST(ConfigTables, ASettingOfTheWrongFormNamesTheFileAndTheFieldButNeverTheToken) {
+    const nlohmann::json shipped =
+        nlohmann::json::parse(std::ifstream(ConfigLoader::DefaultFolder() / "Settings.json"));
+    const std::string leakedToken = "Secret0Token0That0Must0Not0Be0Logged0000x";  // 41 characters
+    struct Case {
+        const char* field;
+        nlohmann::json value;  // null: the field is left out
+        const char* complaint;
+    };
+    const std::vector<Case> cases = {
+        {"clientId", "Lumeko0placeholder", "expected 18 lower-case letters and digits"},
+        {"clientId", "lumeko0placeholde", "expected 18 lower-case letters and digits"},
+        {"clientToken", leakedToken, "expected 40 letters and digits"},
+        {"clientToken", nullptr, "missing"},
+        {"adAppId", "500000a", "expected 7 decimal digits"},
+        {"adAppId", 5000000, "expected text, found a whole number"},
+        {"adCodeId", "90000000", "expected 9 decimal digits"},
+        {"siteBaseUrl", "ftp://www.example.com", "expected http:// or https:// and a host name"},
+        {"siteBaseUrl", "https://www.example.com/app", "expected http:// or https:// and a host name"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field);
+        TableFolder folder;
+        nlohmann::json settings = shipped;
+        if (c.value.is_null())
+            settings.erase(c.field);
+        else
+            settings[c.field] = c.value;
+        folder.Write("Settings.json", settings.dump());
+        const std::string error = LoadError(folder.path);
+        EXPECT_NE(error.find("Settings.json: field '" + std::string(c.field) + "': " + c.complaint),
+                  std::string::npos)
+            << "got: " << error;
+        EXPECT_EQ(error.find(leakedToken), std::string::npos) << "the token never reaches a message";
+    }
+    const Configs::GameSettings loaded = *ConfigLoader::Load(ConfigLoader::DefaultFolder(), nullptr).settings;
+    EXPECT_EQ(loaded.clientToken, shipped["clientToken"].get<std::string>());
+    EXPECT_EQ(loaded.siteBaseUrl, "https://www.example.com");
 }
 
 }  // namespace

@@ -117,9 +117,11 @@ Engine::Routine LoginPage::OfferLoginAgainIE() {
     const double giveUpAt = Engine::Time::unscaledTimeAsDouble() + kOfferWaitSec;
     co_yield Engine::WaitUntil(
         [giveUpAt] { return !AnyOpen<LoginPage>() || Engine::Time::unscaledTimeAsDouble() >= giveUpAt; });
-    if (Engine::SceneManager::GetActiveScene().buildIndex != Configs::Constant::MainSceneId) co_return;
+    Engine::GameObject* canvas = Engine::GameObject::Find("Canvas");
+    if (!canvas || Engine::SceneManager::GetActiveScene().buildIndex != Configs::Constant::MainSceneId)
+        co_return;
     if (AnyOpen<LoginPage>() || AnyOpen<MainPage>()) co_return;
-    Instantiate(MainController::Instance()->loginPage.get(), Engine::GameObject::Find("Canvas")->transform());
+    Instantiate(MainController::Instance()->loginPage.get(), canvas->transform());
 }
 
 }  // namespace Components::UI::Main

@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "game/Components/Manager/AdManager.h"
 #include "game/Components/Manager/GameManager.h"
+#include "game/Components/Manager/MainController.h"
 #include "game/Components/Manager/Player.h"
 #include "services/Ads/AdService.h"
 #include "services/Ads/RewardVideoScreen.h"

@@ -91,7 +91,8 @@ TEST_F(TaptapManagerTest, EveryComplianceCodeOpensTheMenuOrRefusesWithItsToastAn
             << "Login yields the account before the check answers";
         game.Run(0.2);
         EXPECT_EQ(menusOpened - menusBefore, c.toast ? 0 : 1);
-        EXPECT_EQ(GameWorld::VisibleToast(), c.toast ? c.toast : "");
+        EXPECT_EQ(GameWorld::VisibleToasts(),
+                  c.toast ? std::vector<std::string>{c.toast} : std::vector<std::string>{});
         EXPECT_EQ(game.Await(store.Logged()), c.toast == nullptr) << "a refusal leaves no kept account";
         EXPECT_EQ(KeptAccountFile::Read().has_value(), c.toast == nullptr);
         game.Run(2.5);  // the toast is gone before the next case
@@ -123,6 +124,21 @@ TEST_F(TaptapManagerTest, AFailedAccountQueryIsLoggedAndTheStoreLoginFollows) {
 
     StoreAccountService::ScriptNextQueryFailure("store unreachable");
     EXPECT_FALSE(game.Await(store.Logged())) << "a failed query reads as not logged in";
+}
+
+TEST_F(TaptapManagerTest, AFailedQueryAfterTheLoginLogsOutAndStartsNoCheck) {
+    TaptapManager& store = Started();
+    LogCapture log;
+    auto login = store.Login();
+    ASSERT_TRUE(game.RunUntil([] { return DialogOpen(Services::Store::LoginDialog::kName); }, 1.0));
+    StoreAccountService::ScriptNextQueryFailure("store unreachable");  // the query that follows the login
+    UiTestDriver::Click(GameObject::Find(Services::Store::LoginDialog::kLoginButton)->GetComponent<Button>());
+    EXPECT_TRUE(game.Await(std::move(login)).has_value());
+    game.Run(0.5);
+    EXPECT_TRUE(log.Contains("获取 account 信息出现异常：Services::Store::StoreError: store unreachable"));
+    EXPECT_FALSE(DialogOpen(Services::Store::ComplianceDialog::kName));
+    EXPECT_FALSE(game.Await(store.Logged())) << "the account was logged out";
+    EXPECT_EQ(menusOpened, 0);
 }
 
 TEST_F(TaptapManagerTest, TheStoreDialogsLogInAndCheckAsThePlayerAnswers) {

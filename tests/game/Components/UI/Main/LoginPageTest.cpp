@@ -9,6 +9,7 @@
 #include "engine/platform/Application.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Button.h"
+#include "game/Components/Manager/MainController.h"
 #include "game/Components/UI/Main/LoginPage.h"
 #include "game/Components/UI/Main/MainPage.h"
 #include "services/Store/ComplianceCode.h"
@@ -99,7 +100,7 @@ TEST_F(LoginPageTest, AKeptAccountOpensTheMenuAtOnceOnEveryLoadAndTheStoreStarts
 TEST_F(LoginPageTest, TheStoreLoginNeedsTheTick) {
     Settle();
     ASSERT_TRUE(Press(Key::TapTapBtn));
-    EXPECT_EQ(GameWorld::VisibleToast(), "请先同意协议");
+    EXPECT_EQ(GameWorld::VisibleToasts(), std::vector<std::string>{"请先同意协议"});
     EXPECT_EQ(StoreAccountService::InitCount(), 0);
     EXPECT_EQ(LoginPages(), 1);
 }
@@ -143,7 +144,7 @@ TEST_F(LoginPageTest, ARefusalAfterAFreshLoginOffersTheLoginAgain) {
     ComplianceService::ScriptNextResult(ComplianceCode::AgeLimit);
     ASSERT_TRUE(Press(Key::TapTapBtn));
     Settle();
-    EXPECT_EQ(GameWorld::VisibleToast(), "未满12周岁");
+    EXPECT_EQ(GameWorld::VisibleToasts(), std::vector<std::string>{"未满12周岁"});
     EXPECT_EQ(MainPages(), 0);
     ASSERT_EQ(LoginPages(), 1) << "a new page to log in again";
     EXPECT_TRUE(GouShown());
@@ -166,7 +167,7 @@ TEST_F(LoginPageTest, TheLinksOpenTheirPagesWithTheTickClearedAndTheTouristButto
                                                 "https://www.example.com/app/userPrivacyPolicy.html"}));
     EXPECT_EQ(LoginPages(), 1);
     EXPECT_EQ(MainPages(), 0);
-    EXPECT_EQ(GameWorld::VisibleToast(), "");
+    EXPECT_TRUE(GameWorld::VisibleToasts().empty());
     EXPECT_FALSE(GouShown());
     EXPECT_FALSE(PlayerPrefs::HasKey("Agree"));
     EXPECT_EQ(StoreAccountService::InitCount(), 0);
