@@ -7,10 +7,10 @@
 
 namespace Content {
 
-/// The skeleton files of content/skeletons.
+/// The skeleton files of content/skeletons, each loaded once per process with the game's sprites.
 class SkeletonFiles {
 public:
-    /// The skeleton `name`.json, loaded once per process with the game's pictures.
+    /// The skeleton of `<name>.json`; null (after the loader's error line) when it cannot be read.
     static std::shared_ptr<const Engine::SkeletonData> Get(const std::string& name);
 };
 
