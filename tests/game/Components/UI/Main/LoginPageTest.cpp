@@ -6,7 +6,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
-#include "engine/platform/Application.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "game/Components/Manager/MainController.h"
@@ -152,19 +151,14 @@ TEST_F(LoginPageTest, ARefusalAfterAFreshLoginOffersTheLoginAgain) {
 }
 
 TEST_F(LoginPageTest, TheLinksOpenTheirPagesWithTheTickClearedAndTheTouristButtonDoesNothing) {
-    std::vector<std::string> opened;
-    const Application::UrlLauncher previous = Application::SetUrlLauncher([&](const std::string& url) {
-        opened.push_back(url);
-        return true;
-    });
     Settle();
     ASSERT_TRUE(Press(Key::Agreement));
     ASSERT_TRUE(Press(Key::Privacy));
     ASSERT_TRUE(Press(Key::TouristBtn));
     Settle();
-    Application::SetUrlLauncher(previous);
-    EXPECT_EQ(opened, (std::vector<std::string>{"https://www.example.com/app/userAgreement.html",
-                                                "https://www.example.com/app/userPrivacyPolicy.html"}));
+    EXPECT_EQ(game.browser.opened(),
+              (std::vector<std::string>{"https://www.example.com/app/userAgreement.html",
+                                        "https://www.example.com/app/userPrivacyPolicy.html"}));
     EXPECT_EQ(LoginPages(), 1);
     EXPECT_EQ(MainPages(), 0);
     EXPECT_TRUE(GameWorld::VisibleToasts().empty());
