@@ -27,7 +27,7 @@ constexpr double kOfferWaitSec = 1.0;
 /// True when the main scene's canvas holds a T that is not on its way out.
 template <class T>
 bool AnyOpen() {
-    Engine::GameObject* canvas = Engine::GameObject::Find("Canvas");
+    Engine::GameObject* canvas = Engine::GameObject::Find(MainController::Key::Canvas);
     if (!canvas) return false;
     const std::vector<T*> pages = canvas->GetComponentsInChildren<T>();
     return std::any_of(pages.begin(), pages.end(),
@@ -117,7 +117,7 @@ Engine::Routine LoginPage::OfferLoginAgainIE() {
     const double giveUpAt = Engine::Time::unscaledTimeAsDouble() + kOfferWaitSec;
     co_yield Engine::WaitUntil(
         [giveUpAt] { return !AnyOpen<LoginPage>() || Engine::Time::unscaledTimeAsDouble() >= giveUpAt; });
-    Engine::GameObject* canvas = Engine::GameObject::Find("Canvas");
+    Engine::GameObject* canvas = Engine::GameObject::Find(MainController::Key::Canvas);
     if (!canvas || Engine::SceneManager::GetActiveScene().buildIndex != Configs::Constant::MainSceneId)
         co_return;
     if (AnyOpen<LoginPage>() || AnyOpen<MainPage>()) co_return;
