@@ -37,19 +37,19 @@ std::shared_ptr<const Texture> Disc() {
     return Texture::FromPixels(64, 64, std::move(pixels), "disc");
 }
 
-/// A scene of kSprites sprites (some turned and scaled) and kLabels text labels on an overlay canvas.
+/// A scene of `sprites` sprites (some turned and scaled) and kLabels text labels on an overlay canvas.
 struct Scene {
     Runtime runtime;
     std::vector<Text*> labels;
 
-    Scene() {
+    explicit Scene(int sprites = kSprites) {
         Screen::SetResolution(1080, 1920);
         runtime.AddModule<Renderer>(SdlBackend::CreateSoftware(1080, 1920));
         GameObject* eye = GameObject::Create("Main Camera");
         eye->tag = "MainCamera";
         eye->AddComponent<Camera>()->SetOrthographicSize(9.6f);
         const auto sprite = Sprite::Create(Disc());
-        for (int i = 0; i < kSprites; ++i) {
+        for (int i = 0; i < sprites; ++i) {
             GameObject* object = GameObject::Create("follower");
             object->transform()->SetPosition({Random::Range(-5.0f, 5.0f), Random::Range(-9.0f, 9.0f), 0.0f});
             object->transform()->SetEulerAngles(
@@ -80,9 +80,10 @@ void BM_SoftwareFrame500SpritesAnd100Labels(benchmark::State& state) {
 }
 BENCHMARK(BM_SoftwareFrame500SpritesAnd100Labels)->Unit(benchmark::kMillisecond);
 
-// Every label changes each frame (counters such as mileage): the cost of rasterising text.
+// Every label changes each frame (counters such as mileage): the cost of rasterising text, with the
+// sprites or (0) alone, against the 2 ms aimed at.
 void BM_SoftwareFrameWith100ChangingLabels(benchmark::State& state) {
-    Scene scene;
+    Scene scene(static_cast<int>(state.range(0)));
     int frame = 0;
     for (auto _ : state) {
         ++frame;
@@ -90,6 +91,6 @@ void BM_SoftwareFrameWith100ChangingLabels(benchmark::State& state) {
         scene.runtime.Step();
     }
 }
-BENCHMARK(BM_SoftwareFrameWith100ChangingLabels)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SoftwareFrameWith100ChangingLabels)->Arg(kSprites)->Arg(0)->Unit(benchmark::kMillisecond);
 
 }  // namespace

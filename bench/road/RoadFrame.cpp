@@ -1,6 +1,7 @@
-// Frame cost of the road scene with the software backend at 1080 x 1920: the vehicle before the
-// first gate with both pickups in view, the four pieces with their eight pickups, and the HUD,
-// against the 16.7 ms budget of 60 fps.
+// Frame cost of the road scene at 1080 x 1920: the vehicle before the first gate with both pickups
+// in view, the four pieces with their eight pickups, and the HUD. Drawn with the software backend,
+// against the 16.7 ms budget of 60 fps (8 ms aimed at); and the update alone, as a headless run
+// that keeps no picture steps it.
 #include <benchmark/benchmark.h>
 
 #include "content/GameContent.h"
@@ -9,6 +10,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
 #include "engine/physics/PhysicsModule.h"
+#include "engine/render/NullBackend.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SdlBackend.h"
 #include "engine/tween/TweenModule.h"
@@ -26,14 +28,14 @@ namespace {
 /// Where the vehicle is held each frame: the first gate stands at the right of the view.
 constexpr glm::vec3 kHold{21.0f, 4.0f, 0.0f};
 
-void BM_RoadFrame(benchmark::State& state) {
+void RoadFrame(benchmark::State& state, std::unique_ptr<RenderBackend> backend) {
     Screen::SetResolution(1080, 1920);
     Runtime runtime;
     runtime.AddModule<EventSystem>();
     runtime.AddModule<PhysicsModule>();
     AudioModule::Install(runtime, true);
     runtime.AddModule<TweenModule>();
-    runtime.AddModule<Renderer>(SdlBackend::CreateSoftware(1080, 1920));
+    runtime.AddModule<Renderer>(std::move(backend));
     Content::GameContent::Install(runtime);
     SceneManager::LoadScene(Configs::Constant::MainSceneId);
     auto root = Components::Manager::MainController::Instance();
@@ -47,6 +49,11 @@ void BM_RoadFrame(benchmark::State& state) {
         runtime.Step();
     }
 }
+
+void BM_RoadFrame(benchmark::State& state) { RoadFrame(state, SdlBackend::CreateSoftware(1080, 1920)); }
 BENCHMARK(BM_RoadFrame)->Unit(benchmark::kMillisecond);
+
+void BM_RoadFrameUpdateOnly(benchmark::State& state) { RoadFrame(state, std::make_unique<NullBackend>()); }
+BENCHMARK(BM_RoadFrameUpdateOnly)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "content/Art/HudPictures.h"
 #include "content/Art/LoginPictures.h"
 #include "content/Art/MenuPictures.h"
+#include "content/Art/PictureCache.h"
 #include "content/Art/PopupPictures.h"
 #include "content/Art/RoadPictures.h"
 #include "content/Art/UiPictures.h"
@@ -47,8 +48,14 @@ PaintedSprites& Painted() {
 }
 
 std::shared_ptr<const Engine::Sprite> Paint(const std::string& name, const SpriteLibrary::Entry& entry) {
-    Pixmap pixmap = entry.paint();
-    auto texture = Engine::Texture::FromPixels(pixmap.width(), pixmap.height(), pixmap.Pixels(), name);
+    std::optional<PictureCache::Picture> picture = PictureCache::Load(name);
+    if (!picture) {
+        const Pixmap pixmap = entry.paint();
+        picture = PictureCache::Picture{pixmap.width(), pixmap.height(), pixmap.Pixels()};
+        PictureCache::Store(name, *picture);
+    }
+    auto texture =
+        Engine::Texture::FromPixels(picture->width, picture->height, std::move(picture->rgba), name);
     return Engine::Sprite::Create(texture, entry.pivot);
 }
 

@@ -6,7 +6,6 @@
 #include "content/Builders/UiColors.h"
 #include "content/Builders/UiFactory.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Screen.h"
 #include "game/Components/FollowerCard.h"
 #include "game/Components/Manager/GameManager.h"
 #include "game/Components/UI/Main/GameUI.h"
@@ -16,7 +15,6 @@ namespace Content {
 namespace {
 
 // The HUD is laid out on a 1080-unit-wide portrait screen, 1920 (9:16) to 2400 (9:20) units high.
-constexpr float kWidth = 1080.0f;
 constexpr int kCards = 5;
 constexpr glm::vec2 kCardSize{196.0f, 270.0f};
 constexpr float kCardStep = 208.0f;
@@ -77,7 +75,7 @@ void BuildCard(Engine::Transform* layout, int index) {
 void BuildTopBar(Engine::Transform* hud, Orvane::Tool::ReferenceCollector* rc) {
     Engine::Transform* bar =
         UiFactory::Decoration(hud, "TopBar", "HudBarTop",
-                              {{0.5f, 1.0f}, {0.0f, 0.0f}, {kWidth, 170.0f}, {0.5f, 1.0f}})
+                              {{0.5f, 1.0f}, {0.0f, 0.0f}, {UiFactory::DesignWidth, 170.0f}, {0.5f, 1.0f}})
             ->transform();
     const glm::vec2 left{0.0f, 0.5f}, right{1.0f, 0.5f};
     Engine::Button* pause =
@@ -112,9 +110,9 @@ void BuildTopBar(Engine::Transform* hud, Orvane::Tool::ReferenceCollector* rc) {
 void BuildBottom(Engine::Transform* hud, Orvane::Tool::ReferenceCollector* rc) {
     const glm::vec2 bottomLeft{0.0f, 0.0f}, bottomRight{1.0f, 0.0f};
     UiFactory::Decoration(hud, "BottomBar", "HudBarBottom",
-                          {{0.5f, 0.0f}, {0.0f, 0.0f}, {kWidth, 330.0f}, {0.5f, 0.0f}});
-    Engine::GameObject* cards =
-        UiFactory::Node(hud, "CardLayout", {{0.5f, 0.0f}, {0.0f, 168.0f}, {kWidth - 40.0f, kCardSize.y}});
+                          {{0.5f, 0.0f}, {0.0f, 0.0f}, {UiFactory::DesignWidth, 330.0f}, {0.5f, 0.0f}});
+    Engine::GameObject* cards = UiFactory::Node(
+        hud, "CardLayout", {{0.5f, 0.0f}, {0.0f, 168.0f}, {UiFactory::DesignWidth - 40.0f, kCardSize.y}});
     for (int i = 0; i < kCards; ++i) BuildCard(cards->transform(), i);
 
     Engine::Transform* energy =
@@ -154,13 +152,9 @@ void BuildBottom(Engine::Transform* hud, Orvane::Tool::ReferenceCollector* rc) {
 }  // namespace
 
 Engine::GameObject* HudBuilder::Build(Engine::Transform* canvas) {
-    // A camera-mode canvas is as many units wide as the screen has pixels; the HUD is drawn for a
-    // 1080-wide screen and scaled to the real width, keeping the screen's height in its own units.
-    const float scale = static_cast<float>(Engine::Screen::width()) / kWidth;
-    const float height = static_cast<float>(Engine::Screen::height()) / scale;
-    Engine::GameObject* hud = UiFactory::Node(canvas, Components::Manager::GameManager::Key::GameUI,
-                                              {{0.5f, 0.5f}, {0.0f, 0.0f}, {kWidth, height}});
-    hud->transform()->SetLocalScale(glm::vec3(scale, scale, 1.0f));
+    Engine::GameObject* hud =
+        Engine::GameObject::Create(Components::Manager::GameManager::Key::GameUI, canvas);
+    UiFactory::FitToScreenWidth(hud);
     auto* rc = hud->AddComponent<Orvane::Tool::ReferenceCollector>();
 
     BuildTopBar(hud->transform(), rc);

@@ -12,9 +12,7 @@ const Engine::Color kDim{0.02f, 0.02f, 0.07f, 0.74f};
 }  // namespace
 
 Engine::Transform* PopupFrame::Build(Engine::GameObject* popup, const char* title, glm::vec2 panelSize) {
-    auto* rect = popup->AddComponent<Engine::RectTransform>();
-    rect->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-    rect->sizeDelta = {0.0f, 0.0f};
+    UiFactory::FitToScreenWidth(popup);
     UiFactory::Picture(popup->transform(), "Blocker", "", Place::Fill(), kDim);
     Engine::Transform* panel =
         UiFactory::Picture(popup->transform(), "Panel", "PopupPanel", {{0.5f, 0.5f}, {0, 0}, panelSize})

@@ -1,6 +1,7 @@
 #include "content/Builders/UiFactory.h"
 
 #include "content/Art/SpriteLibrary.h"
+#include "engine/core/Screen.h"
 
 namespace Content {
 namespace {
@@ -23,7 +24,16 @@ Engine::Canvas* UiFactory::CreateCanvas(const std::string& name, Engine::CanvasM
     auto* canvas = object->AddComponent<Engine::Canvas>();
     canvas->renderMode = mode;
     canvas->sortingOrder = sortingOrder;
+    canvas->matchWidthOrHeight = 0.0f;
     return canvas;
+}
+
+Engine::RectTransform* UiFactory::FitToScreenWidth(Engine::GameObject* object) {
+    const float scale = static_cast<float>(Engine::Screen::width()) / DesignWidth;
+    auto* rect = object->AddComponent<Engine::RectTransform>();
+    rect->sizeDelta = {DesignWidth, static_cast<float>(Engine::Screen::height()) / scale};
+    object->transform()->SetLocalScale(glm::vec3(scale, scale, 1.0f));
+    return rect;
 }
 
 Engine::GameObject* UiFactory::Node(Engine::Transform* parent, const std::string& name, const Place& place) {

@@ -15,9 +15,17 @@ namespace Content {
 /// Builds the UI pieces every template is made of, with the game's font, colours and sprites.
 class UiFactory {
 public:
-    /// A canvas object (overlay or following the main camera).
+    /// The width every screen of the game is built for, in canvas units.
+    static constexpr float DesignWidth = 1080.0f;
+
+    /// A canvas object (overlay or following the main camera). An overlay canvas is DesignWidth
+    /// units wide on every screen, as tall as the screen's shape makes it.
     static Engine::Canvas* CreateCanvas(const std::string& name, Engine::CanvasMode mode,
                                         int sortingOrder = 0, Engine::Transform* parent = nullptr);
+    /// Makes `object` the root of a screen built DesignWidth wide on a camera-mode canvas (whose
+    /// units are screen pixels): as wide as the screen, scaled to it, and as tall as the screen's
+    /// shape makes it, so the HUD and the pop-ups keep their proportions on every portrait screen.
+    static Engine::RectTransform* FitToScreenWidth(Engine::GameObject* object);
     /// An empty element with a RectTransform (Place::Fill() stretches it over the parent).
     static Engine::GameObject* Node(Engine::Transform* parent, const std::string& name, const Place& place);
     /// An image of a named sprite ("" for a plain rectangle in `color`).

@@ -18,9 +18,11 @@ struct Tune {
     float melodyGain;
 };
 
+float Seconds(const Tune& tune) { return tune.beatSec * 4.0f * static_cast<float>(tune.bars); }
+
 std::vector<float> Play(const Tune& tune) {
     const float barSec = tune.beatSec * 4.0f;
-    Synth synth(barSec * static_cast<float>(tune.bars));
+    Synth synth(Seconds(tune), true);
     for (int bar = 0; bar < tune.bars; ++bar) {
         const float barStart = barSec * static_cast<float>(bar);
         // Drone on the root and fifth, one long note per bar.
@@ -51,38 +53,54 @@ std::vector<int> Repeat(const std::vector<int>& phrase, int bars) {
     return out;
 }
 
-}  // namespace
-
-std::vector<float> SoundBank::Music(MusicType type) {
+Tune TuneOf(MusicType type) {
     constexpr int R = -99;
     switch (type) {
         case MusicType::Main:
-            return Play({293.66f, 0.6f, 8,
-                         Repeat({5, R, 7, 6, 5, R, 3, R, 4, 5, 3, R, 2, R, R, R,
-                                 5, R, 7, 8, 7, R, 6, 5, 3, R, 4, 2, 0, R, R, R},
-                                8),
-                         false, 0.45f});
+            return Tune{293.66f,
+                        0.6f,
+                        8,
+                        Repeat({5, R, 7, 6, 5, R, 3, R, 4, 5, 3, R, 2, R, R, R,
+                                5, R, 7, 8, 7, R, 6, 5, 3, R, 4, 2, 0, R, R, R},
+                               8),
+                        false,
+                        0.45f};
         case MusicType::Road1:
-            return Play({329.63f, 0.42f, 8,
-                         Repeat({0, 2, 3, 2, 4, R, 3, 2, 0, 2, 3, 5, 4, R, R, R,
-                                 5, 4, 3, 2, 3, R, 2, 0, 2, 3, 2, 0, 1, R, R, R},
-                                8),
-                         true, 0.4f});
+            return Tune{329.63f,
+                        0.42f,
+                        8,
+                        Repeat({0, 2, 3, 2, 4, R, 3, 2, 0, 2, 3, 5, 4, R, R, R,
+                                5, 4, 3, 2, 3, R, 2, 0, 2, 3, 2, 0, 1, R, R, R},
+                               8),
+                        true,
+                        0.4f};
         case MusicType::Road2:
-            return Play({261.63f, 0.4f, 8,
-                         Repeat({3, R, 5, R, 6, 5, 3, R, 2, 3, 5, R, 3, R, R, R,
-                                 6, 7, 6, 5, 3, R, 5, 3, 2, 0, 2, 3, 0, R, R, R},
-                                8),
-                         true, 0.4f});
+            return Tune{261.63f,
+                        0.4f,
+                        8,
+                        Repeat({3, R, 5, R, 6, 5, 3, R, 2, 3, 5, R, 3, R, R, R,
+                                6, 7, 6, 5, 3, R, 5, 3, 2, 0, 2, 3, 0, R, R, R},
+                               8),
+                        true,
+                        0.4f};
         case MusicType::Fight:
-            return Play({220.0f, 0.33f, 8,
-                         Repeat({0, 0, 3, 0, 4, 3, 0, R, 0, 0, 3, 5, 4,  3, 2, R,
-                                 0, 0, 3, 0, 5, 4, 3, R, 2, 3, 2, 0, -1, 0, R, R},
-                                8),
-                         true, 0.5f});
+            return Tune{220.0f,
+                        0.33f,
+                        8,
+                        Repeat({0, 0, 3, 0, 4, 3, 0, R, 0, 0, 3, 5, 4,  3, 2, R,
+                                0, 0, 3, 0, 5, 4, 3, R, 2, 3, 2, 0, -1, 0, R, R},
+                               8),
+                        true,
+                        0.5f};
     }
     return {};
 }
+
+}  // namespace
+
+std::vector<float> SoundBank::Music(MusicType type) { return Play(TuneOf(type)); }
+
+std::size_t SoundBank::MusicSamples(MusicType type) { return Synth::SamplesFor(Seconds(TuneOf(type))); }
 
 std::vector<float> SoundBank::Effect(SoundType type) {
     switch (type) {

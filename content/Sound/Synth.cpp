@@ -24,10 +24,14 @@ float Oscillator(Synth::Wave wave, float phase) {
 
 }  // namespace
 
-Synth::Synth(float seconds)
-    : samples(static_cast<std::size_t>(std::max(0.01f, seconds) * SampleRate), 0.0f) {}
+Synth::Synth(float seconds, bool loops) : samples(SamplesFor(seconds), 0.0f), looping(loops) {}
+
+std::size_t Synth::SamplesFor(float seconds) noexcept {
+    return static_cast<std::size_t>(std::max(0.01f, seconds) * SampleRate);
+}
 
 void Synth::Add(std::size_t index, float value) {
+    if (looping) index %= samples.size();
     if (index < samples.size()) samples[index] += value;
 }
 
@@ -108,7 +112,7 @@ std::vector<float> Synth::Finish(float peak) {
     float loudest = 0.0f;
     for (float v : samples) loudest = std::max(loudest, std::abs(v));
     const float scale = loudest > 0.0f ? peak / loudest : 0.0f;
-    const std::size_t fade = std::min<std::size_t>(samples.size(), SampleRate / 100);
+    const std::size_t fade = looping ? 0 : std::min<std::size_t>(samples.size(), SampleRate / 100);
     for (std::size_t i = 0; i < samples.size(); ++i) {
         samples[i] *= scale;
         if (i + fade >= samples.size())

@@ -11,7 +11,11 @@ class Synth {
 public:
     static constexpr int SampleRate = 22050;
 
-    explicit Synth(float seconds);
+    /// A timeline of `seconds`. A looping one (music) wraps what rings past its end around to its
+    /// start, so the loop seam is as smooth as any other instant of the tune.
+    explicit Synth(float seconds, bool loops = false);
+    /// The samples a synth of this many seconds holds.
+    [[nodiscard]] static std::size_t SamplesFor(float seconds) noexcept;
 
     enum class Wave { Sine, Triangle, Square, Saw };
 
@@ -29,7 +33,8 @@ public:
     /// A metal bell or gong: inharmonic partials with a long decay.
     void Bell(float start, float duration, float hz, float gain);
 
-    /// Scales the whole mix so its peak is `peak` and fades the last milliseconds to avoid a click.
+    /// Scales the whole mix so its peak is `peak`; a timeline that does not loop fades its last
+    /// milliseconds to avoid a click.
     [[nodiscard]] std::vector<float> Finish(float peak = 0.8f);
 
     /// Hz of a note of the five-tone scale: step 0 is `rootHz`; steps go up the scale, wrapping octaves.
@@ -38,6 +43,7 @@ public:
 private:
     void Add(std::size_t index, float value);
     std::vector<float> samples;
+    bool looping;
     std::uint32_t noiseState = 0x1234567u;
 };
 

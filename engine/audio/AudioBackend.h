@@ -20,6 +20,8 @@ public:
     virtual void Stop(int voice) = 0;
     /// Changes the volume (0..1) of a voice that still sounds.
     virtual void SetVolume(int voice, float volume) = 0;
+    /// Holds every voice where it is (the game is away), or lets them go on.
+    virtual void SetPaused(bool paused) = 0;
 };
 
 }  // namespace Engine

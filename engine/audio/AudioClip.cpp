@@ -1,5 +1,6 @@
 #include "engine/audio/AudioClip.h"
 
+#include <algorithm>
 #include <type_traits>
 
 #include "engine/core/Debug.h"
@@ -30,11 +31,38 @@ std::shared_ptr<const AudioClip> AudioClip::Make(std::string name, std::vector<S
     constexpr bool isFloat = std::is_same_v<Sample, float>;
     std::shared_ptr<AudioClip> clip(new AudioClip(std::move(name), sampleRate, channels,
                                                   isFloat ? SampleFormat::Float32 : SampleFormat::Int16));
+    clip->frameCount = samples.size() / static_cast<std::size_t>(channels);
     if constexpr (isFloat)
         clip->floats = std::move(samples);
     else
         clip->ints = std::move(samples);
     return clip;
+}
+
+std::shared_ptr<const AudioClip> AudioClip::Composed(std::string name, std::size_t frames, int sampleRate,
+                                                     int channels,
+                                                     std::function<std::vector<float>()> compose) {
+    if (!Check(name, frames * static_cast<std::size_t>(std::max(channels, 1)), sampleRate, channels))
+        return nullptr;
+    std::shared_ptr<AudioClip> clip(
+        new AudioClip(std::move(name), sampleRate, channels, SampleFormat::Float32));
+    clip->frameCount = frames;
+    clip->compose = std::move(compose);
+    return clip;
+}
+
+const std::vector<float>& AudioClip::floatSamples() const {
+    if (compose)
+        std::call_once(composed, [this] {
+            floats = compose();
+            const std::size_t expected = frameCount * static_cast<std::size_t>(channelCount);
+            if (floats.size() != expected) {
+                Debug::LogError("AudioClip '" + clipName + "': composed " + std::to_string(floats.size()) +
+                                " samples instead of " + std::to_string(expected));
+                floats.resize(expected, 0.0f);
+            }
+        });
+    return floats;
 }
 
 std::shared_ptr<const AudioClip> AudioClip::FromSamples(std::string name, std::vector<float> samples,
@@ -47,9 +75,6 @@ std::shared_ptr<const AudioClip> AudioClip::FromSamples(std::string name, std::v
     return Make(std::move(name), std::move(samples), sampleRate, channels);
 }
 
-std::size_t AudioClip::frames() const noexcept {
-    const std::size_t count = sampleFormat == SampleFormat::Float32 ? floats.size() : ints.size();
-    return count / static_cast<std::size_t>(channelCount);
-}
+std::size_t AudioClip::frames() const noexcept { return frameCount; }
 
 }  // namespace Engine

@@ -37,6 +37,8 @@ int AudioModule::playingCount() const noexcept {
                                           [](const AudioSource* source) { return source->isPlaying(); }));
 }
 
+void AudioModule::SetPaused(bool paused) { output->SetPaused(paused); }
+
 void AudioModule::Input() {
     const double realSec = Time::unscaledDeltaTime();
     // Advancing may stop a source but never registers or removes one, so the list holds still.

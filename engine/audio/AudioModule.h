@@ -32,6 +32,9 @@ public:
     /// Enabled sources that are playing now.
     [[nodiscard]] int playingCount() const noexcept;
 
+    /// Holds the sound while the game is away (a hidden window, an app in the background).
+    void SetPaused(bool paused);
+
     void Input() override;
 
 private:

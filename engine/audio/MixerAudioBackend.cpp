@@ -150,4 +150,11 @@ void MixerAudioBackend::SetVolume(int voice, float volume) {
         Mix_Volume(found->second, MixerVolume(volume));
 }
 
+void MixerAudioBackend::SetPaused(bool paused) {
+    if (paused)
+        Mix_Pause(-1);
+    else
+        Mix_Resume(-1);
+}
+
 }  // namespace Engine

@@ -26,6 +26,7 @@ public:
     int Start(const std::shared_ptr<const AudioClip>& clip, bool loop, float volume) override;
     void Stop(int voice) override;
     void SetVolume(int voice, float volume) override;
+    void SetPaused(bool paused) override;
     /// Clips converted and kept for the device (for tests).
     [[nodiscard]] std::size_t cachedClipCount() const noexcept { return chunks.size(); }
 

@@ -11,6 +11,7 @@ public:
     int Start(const std::shared_ptr<const AudioClip>& clip, bool loop, float volume) override;
     void Stop(int voice) override;
     void SetVolume(int voice, float volume) override;
+    void SetPaused(bool /*paused*/) override {}
 };
 
 }  // namespace Engine

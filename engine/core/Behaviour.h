@@ -36,7 +36,9 @@ public:
     virtual void LateUpdate() {}
     /// Trigger contacts of a collider on this object or of a collider whose rigid body is on it.
     virtual void OnTriggerEnter2D(Collider2D* /*other*/) {}
-    virtual void OnTriggerStay2D(Collider2D* /*other*/) {}
+    /// Called on every overlapping step. A behaviour that does not override it is called once and
+    /// then left out: stays, the most frequent trigger notice, go only to those that listen.
+    virtual void OnTriggerStay2D(Collider2D* /*other*/) { listensForTriggerStay = false; }
     virtual void OnTriggerExit2D(Collider2D* /*other*/) {}
 
 protected:
@@ -46,11 +48,13 @@ protected:
 private:
     friend class World;
     friend class RoutineRunner;
+    friend class TriggerPairs;
     bool enabledFlag = true;
     bool enabledState = false;  // OnEnable delivered and OnDisable not yet
     bool started = false;
     int routineCount = 0;
-    int updateIndex = -1;  // place in the world's behaviour list once awoken
+    int updateIndex = -1;               // place in the world's behaviour list once awoken
+    bool listensForTriggerStay = true;  // until the default OnTriggerStay2D has run
 };
 
 }  // namespace Engine

@@ -47,13 +47,19 @@ glm::vec3 Transform::ToEuler(glm::quat q) {
 
 glm::vec3 Transform::localEulerAngles() const { return ToEuler(localRot); }
 
-void Transform::SetLocalEulerAngles(glm::vec3 degrees) { localRot = Euler(degrees); }
+void Transform::SetLocalEulerAngles(glm::vec3 degrees) {
+    localRot = Euler(degrees);
+    Changed();
+}
 
 glm::mat4 Transform::localToWorldMatrix() const {
-    glm::mat4 local = glm::translate(glm::mat4(1.0f), localPos) * glm::mat4_cast(localRot) *
-                      glm::scale(glm::mat4(1.0f), scale);
+    if (matrixAtChange == changes) return worldMatrix;
+    const glm::mat4 local = glm::translate(glm::mat4(1.0f), localPos) * glm::mat4_cast(localRot) *
+                            glm::scale(glm::mat4(1.0f), scale);
     const Transform* up = parent();
-    return up ? up->localToWorldMatrix() * local : local;
+    worldMatrix = up ? up->localToWorldMatrix() * local : local;
+    matrixAtChange = changes;
+    return worldMatrix;
 }
 
 glm::vec3 Transform::position() const {
@@ -64,6 +70,7 @@ glm::vec3 Transform::position() const {
 void Transform::SetPosition(glm::vec3 world) {
     const Transform* up = parent();
     localPos = up ? up->InverseTransformPoint(world) : world;
+    Changed();
 }
 
 glm::quat Transform::rotation() const {
@@ -74,6 +81,7 @@ glm::quat Transform::rotation() const {
 void Transform::SetRotation(glm::quat world) {
     const Transform* up = parent();
     localRot = glm::normalize(up ? glm::inverse(up->rotation()) * world : world);
+    Changed();
 }
 
 glm::vec3 Transform::eulerAngles() const { return ToEuler(rotation()); }
@@ -146,6 +154,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         scale = {safeDivide(worldScale.x, parentScale.x), safeDivide(worldScale.y, parentScale.y),
                  safeDivide(worldScale.z, parentScale.z)};
     }
+    Changed();
     world.Sync(self);
 }
 

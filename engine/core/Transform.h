@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
@@ -14,14 +15,25 @@ namespace Engine {
 class Transform final : public Component {
 public:
     Transform() = default;
-    Transform(const Transform& other) = default;
+    /// Copies the local position, rotation and scale; the world matrix is made anew where the copy sits.
+    Transform(const Transform& other)
+        : Component(other), localPos(other.localPos), localRot(other.localRot), scale(other.scale) {}
 
     [[nodiscard]] glm::vec3 localPosition() const noexcept { return localPos; }
-    void SetLocalPosition(glm::vec3 value) noexcept { localPos = value; }
+    void SetLocalPosition(glm::vec3 value) noexcept {
+        localPos = value;
+        Changed();
+    }
     [[nodiscard]] glm::quat localRotation() const noexcept { return localRot; }
-    void SetLocalRotation(glm::quat value) noexcept { localRot = glm::normalize(value); }
+    void SetLocalRotation(glm::quat value) noexcept {
+        localRot = glm::normalize(value);
+        Changed();
+    }
     [[nodiscard]] glm::vec3 localScale() const noexcept { return scale; }
-    void SetLocalScale(glm::vec3 value) noexcept { scale = value; }
+    void SetLocalScale(glm::vec3 value) noexcept {
+        scale = value;
+        Changed();
+    }
     [[nodiscard]] glm::vec3 localEulerAngles() const;
     void SetLocalEulerAngles(glm::vec3 degrees);
 
@@ -36,6 +48,7 @@ public:
     /// World scale, ignoring any skew that rotated parents may add.
     [[nodiscard]] glm::vec3 lossyScale() const;
 
+    /// Kept from the last call until any transform changes (drawing asks for it many times a frame).
     [[nodiscard]] glm::mat4 localToWorldMatrix() const;
     [[nodiscard]] glm::vec3 TransformPoint(glm::vec3 local) const;
     [[nodiscard]] glm::vec3 InverseTransformPoint(glm::vec3 world) const;
@@ -61,9 +74,17 @@ public:
     static glm::vec3 ToEuler(glm::quat rotation);
 
 private:
+    friend class World;
+    /// Marks every kept world matrix out of date: a change to one transform (or to the hierarchy)
+    /// moves all of its descendants, so one count for all is both simple and safe.
+    static void Changed() noexcept { ++changes; }
+
     glm::vec3 localPos{0.0f};
     glm::quat localRot{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 scale{1.0f};
+    static inline std::uint64_t changes = 1;
+    mutable std::uint64_t matrixAtChange = 0;  // `changes` when worldMatrix was made; 0: never
+    mutable glm::mat4 worldMatrix{1.0f};
 };
 
 }  // namespace Engine

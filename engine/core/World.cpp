@@ -55,6 +55,7 @@ std::unique_ptr<GameObject> World::Detach(GameObject* object) {
     std::unique_ptr<GameObject> owned = std::move(*it);
     siblings.erase(it);
     owned->parentObject = nullptr;
+    Transform::Changed();  // its world matrix, and its children's, no longer hold
     return owned;
 }
 
@@ -368,6 +369,7 @@ GameObject* World::Clone(const GameObject* original, Transform* parent, bool wor
     } else {
         AdoptRoot(std::move(clone), Realm::Scene);
     }
+    Transform::Changed();  // the clone's world matrices follow its new place
     if (worldPositionStays || !parent) {
         raw->transform()->SetPosition(original->transform()->position());
         raw->transform()->SetRotation(original->transform()->rotation());

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <glm/vec2.hpp>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
 #include "engine/physics/ColliderShape.h"
 #include "engine/physics/FixtureShape.h"
 
@@ -57,6 +60,9 @@ private:
     FixtureShape fixtureShape;        // what the fixture was built from
     int registryIndex = -1;
     bool reportedBadShape = false;  // the error line for the current bad size was written
+    // The behaviours its trigger notices go to, gathered once per physics step by TriggerPairs.
+    std::vector<Ref<Behaviour>> triggerReceivers;
+    std::uint64_t receiversStep = 0;
 };
 
 }  // namespace Engine

@@ -6,6 +6,9 @@
 #include <box2d/b2_world.h>
 #include <box2d/b2_world_callbacks.h>
 
+#include <algorithm>
+#include <utility>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Guard.h"
 #include "engine/physics/Collider2D.h"
@@ -84,8 +87,27 @@ void TriggerPairs::Consider(Collider2D& self, b2Fixture& fixture) {
 }
 
 void TriggerPairs::Queue(Phase phase, const Pair& pair) {
-    events.push_back({phase, pair.a, pair.b});
-    events.push_back({phase, pair.b, pair.a});
+    for (const auto& [self, other] : {std::pair{&pair.a, &pair.b}, std::pair{&pair.b, &pair.a}})
+        if (phase != Phase::Stay || ListensForStay(**self)) events.push_back({phase, *self, *other});
+}
+
+const std::vector<Ref<Behaviour>>& TriggerPairs::ReceiversOf(Collider2D& collider) {
+    if (collider.receiversStep != step) {
+        collider.triggerReceivers.clear();
+        const GameObject* object = collider.gameObject();
+        CollectBehaviours(*object, collider.triggerReceivers);
+        if (const Rigidbody2D* body = collider.fixtureShape.owner; body && body->gameObject() != object)
+            CollectBehaviours(*body->gameObject(), collider.triggerReceivers);
+        collider.receiversStep = step;
+    }
+    return collider.triggerReceivers;
+}
+
+bool TriggerPairs::ListensForStay(Collider2D& collider) {
+    const auto& all = ReceiversOf(collider);
+    return std::any_of(all.begin(), all.end(), [](const Ref<Behaviour>& receiver) {
+        return receiver && receiver->listensForTriggerStay;
+    });
 }
 
 void TriggerPairs::Deliver() {
@@ -101,17 +123,15 @@ void TriggerPairs::Deliver() {
 }
 
 void TriggerPairs::Notify(Phase phase, Collider2D& self, Collider2D* other) {
-    receivers.clear();
-    const GameObject* object = self.gameObject();
-    CollectBehaviours(*object, receivers);
-    if (const Rigidbody2D* body = self.fixtureShape.owner; body && body->gameObject() != object)
-        CollectBehaviours(*body->gameObject(), receivers);
+    // Copied: a callback may destroy `self` and its list with it.
+    receivers = ReceiversOf(self);
     static constexpr const char* kNames[] = {"OnTriggerEnter2D", "OnTriggerStay2D", "OnTriggerExit2D"};
     // Held by reference: a callback may free the other receivers and the other collider (a scene load).
     const Ref<Collider2D> otherRef = other;
     for (std::size_t i = 0; i < receivers.size(); ++i) {
         Behaviour* receiver = receivers[i].get();
         if (!receiver || !receiver->isActiveAndEnabled()) continue;
+        if (phase == Phase::Stay && !receiver->listensForTriggerStay) continue;
         other = otherRef.get();
         if (phase != Phase::Exit && !other) return;
         Guard(kNames[static_cast<int>(phase)], receiver->name(), [&] {

@@ -25,9 +25,11 @@ public:
     /// overlapping pair, after its Enter) and Exit (pairs that ended, including pairs whose collider
     /// was disabled or destroyed since the last step).
     void Collect(const b2World& world, const std::vector<Collider2D*>& colliders);
-    /// Calls the queued callbacks on each side's active behaviours. Callbacks may destroy,
-    /// deactivate or disable anything: a side that no longer takes part gets no callback, and Enter
-    /// and Stay are dropped when the other side no longer takes part.
+    /// Calls the queued callbacks on each side's active behaviours, gathered once per step and
+    /// collider (a behaviour added during this step's callbacks hears from the next step on); stays
+    /// go only to behaviours that listen for them. Callbacks may destroy, deactivate or disable
+    /// anything: a side that no longer takes part gets no callback, and Enter and Stay are dropped
+    /// when the other side no longer takes part.
     void Deliver();
 
 private:
@@ -43,6 +45,10 @@ private:
 
     void Consider(Collider2D& self, b2Fixture& found);
     void Queue(Phase phase, const Pair& pair);
+    /// The collider's receivers for this step.
+    const std::vector<Ref<Behaviour>>& ReceiversOf(Collider2D& collider);
+    /// False once every receiver of the collider has shown it ignores stays.
+    bool ListensForStay(Collider2D& collider);
     void Notify(Phase phase, Collider2D& self, Collider2D* other);
 
     std::unordered_map<std::uint64_t, Pair> pairs;  // by the two colliders' instance ids

@@ -26,8 +26,10 @@
 namespace Engine {
 namespace {
 
-/// The desktop window: the logical portrait screen, scaled down to fit the display. It turns
-/// mouse and touch events into pointer reports in logical screen pixels.
+/// The desktop window: the logical portrait screen, scaled down to fit the display and
+/// letter-boxed when the window takes another shape. It turns mouse and touch events into pointer
+/// reports in logical screen pixels and notes when the window is away (hidden, minimised, or the
+/// app sent to the background).
 class Window {
 public:
     bool Open(int width, int height) {
@@ -36,14 +38,21 @@ public:
                             "); run with --headless");
             return false;
         }
+        // Without a display SDL falls back to drivers that show nothing: the game would run unseen.
+        const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+        if (driver.empty() || driver == "offscreen" || driver == "dummy") {
+            Debug::LogError("No display to open a window on (video driver '" + driver +
+                            "'); run with --headless");
+            return false;
+        }
         logicalWidth = width;
         logicalHeight = height;
         SDL_Rect usable{0, 0, width, height};
         SDL_GetDisplayUsableBounds(0, &usable);
         const float fit = std::min({1.0f, usable.w * 0.95f / width, usable.h * 0.95f / height});
-        window =
-            SDL_CreateWindow("Lumeko", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             static_cast<int>(width * fit), static_cast<int>(height * fit), SDL_WINDOW_SHOWN);
+        window = SDL_CreateWindow("Lumeko", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                  static_cast<int>(width * fit), static_cast<int>(height * fit),
+                                  SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
         if (!window) Debug::LogError(std::string("Cannot open a window: ") + SDL_GetError());
         return window != nullptr;
     }
@@ -52,6 +61,10 @@ public:
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
     [[nodiscard]] SDL_Window* handle() const noexcept { return window; }
+    /// True while the window is hidden or minimised, or the app is in the background.
+    [[nodiscard]] bool away() const noexcept { return isAway; }
+    /// Sleeps until an event arrives (at most a tenth of a second), for the time away.
+    static void WaitForEvents() { SDL_WaitEventTimeout(nullptr, 100); }
 
     /// Hands pointer events to Input; returns false once the user closes the window.
     bool PumpEvents() {
@@ -60,6 +73,16 @@ public:
             switch (event.type) {
                 case SDL_QUIT:
                     return false;
+                case SDL_WINDOWEVENT:
+                    NoteWindowEvent(event.window.event);
+                    break;
+                case SDL_APP_WILLENTERBACKGROUND:
+                case SDL_APP_DIDENTERBACKGROUND:
+                    isAway = true;
+                    break;
+                case SDL_APP_DIDENTERFOREGROUND:
+                    isAway = false;
+                    break;
                 case SDL_MOUSEBUTTONDOWN:
                 case SDL_MOUSEBUTTONUP:
                     // Touches arrive as finger events; SDL's mouse copies of them are skipped.
@@ -84,12 +107,17 @@ public:
     }
 
 private:
-    /// Window points (origin top-left) to logical screen pixels (origin bottom-left).
+    void NoteWindowEvent(Uint8 type) {
+        if (type == SDL_WINDOWEVENT_MINIMIZED || type == SDL_WINDOWEVENT_HIDDEN) isAway = true;
+        if (type == SDL_WINDOWEVENT_RESTORED || type == SDL_WINDOWEVENT_SHOWN ||
+            type == SDL_WINDOWEVENT_MAXIMIZED)
+            isAway = false;
+    }
+    /// Mouse points, which SDL has already mapped from the window into the letter-boxed logical
+    /// screen (origin top-left), to logical screen pixels (origin bottom-left). Points on the bars
+    /// fall outside the screen and hit nothing.
     void ReportWindowPoint(int x, int y, bool down) const {
-        int w = 1, h = 1;
-        SDL_GetWindowSize(window, &w, &h);
-        ReportUnitPoint(static_cast<float>(x) / static_cast<float>(std::max(1, w)),
-                        static_cast<float>(y) / static_cast<float>(std::max(1, h)), down);
+        Input::SetPointer(static_cast<float>(x), static_cast<float>(logicalHeight - y), down);
     }
     void ReportUnitPoint(float x, float y, bool down) const {
         Input::SetPointer(x * static_cast<float>(logicalWidth),
@@ -111,6 +139,7 @@ private:
     int logicalHeight = 1920;
     bool fingerDown = false;
     SDL_FingerID fingerId = 0;
+    bool isAway = false;
 };
 
 /// A window draws into the window; a headless run draws offscreen only when a picture is asked
@@ -118,7 +147,9 @@ private:
 std::unique_ptr<RenderBackend> MakeBackend(const LaunchOptions& options, const Window* window) {
     if (window)
         return SdlBackend::CreateForWindow(window->handle(), options.screenWidth, options.screenHeight);
-    if (options.screenshotPath) return SdlBackend::CreateSoftware(options.screenWidth, options.screenHeight);
+    if (options.screenshotPath)
+        return SdlBackend::CreateSoftware(options.screenWidth, options.screenHeight,
+                                          FrameKeeping::RequestedOnly);
     return std::make_unique<NullBackend>();
 }
 
@@ -151,7 +182,7 @@ int RunLoop::Run(const LaunchOptions& options, const Setup& setup) {
     // Added in frame order: input, physics steps, sound, tweens, drawing.
     runtime.AddModule<EventSystem>();
     runtime.AddModule<PhysicsModule>();
-    AudioModule::Install(runtime, options.headless);
+    AudioModule& audio = AudioModule::Install(runtime, options.headless);
     runtime.AddModule<TweenModule>();
     Renderer& renderer = runtime.AddModule<Renderer>(std::move(backend));
     try {
@@ -169,8 +200,20 @@ int RunLoop::Run(const LaunchOptions& options, const Setup& setup) {
 
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
-    for (int frame = 0; !options.frames || frame < *options.frames; ++frame) {
+    bool wasAway = false;
+    int frame = 0;
+    while (!options.frames || frame < *options.frames) {
         if (window && !window->PumpEvents()) break;
+        if (window && window->away() != wasAway) {
+            wasAway = window->away();
+            audio.SetPaused(wasAway);
+        }
+        if (wasAway) {
+            // Nothing is drawn and the game's time stands still until the window is back.
+            Window::WaitForEvents();
+            last = Clock::now();
+            continue;
+        }
         if (options.screenshotPath && options.frames && frame + 1 == *options.frames)
             renderer.RequestScreenshot(*options.screenshotPath);
         if (options.headless) {
@@ -184,6 +227,7 @@ int RunLoop::Run(const LaunchOptions& options, const Setup& setup) {
                 std::this_thread::sleep_until(frameEnd);
             }
         }
+        ++frame;
         if (Application::IsQuitRequested()) break;
     }
     if (options.screenshotPath && !renderer.screenshotSaved()) {

@@ -21,6 +21,9 @@ public:
     [[nodiscard]] virtual DrawPass pass() const noexcept { return DrawPass::World; }
     /// Draws itself. World pass: the context maps world units; screen pass: raster pixels.
     virtual void Draw(RenderContext& context) = 0;
+    /// Brings up to date, on every frame whether drawn or not, what drawing would also update and
+    /// game code may read (a canvas places itself and lays out its rects). Nothing by default.
+    virtual void LayOut() {}
 
     /// The drawables of one pass, in drawing order.
     [[nodiscard]] static std::vector<Drawable*> Listed(DrawPass pass);

@@ -9,11 +9,17 @@
 
 namespace Engine {
 
+/// Which frames a backend keeps: a window shows each one, while an offscreen picture or no picture
+/// at all keeps only the frames whose picture is asked for, so the renderer skips drawing the rest.
+enum class FrameKeeping { EveryFrame, RequestedOnly };
+
 /// Where frames are drawn: a window, an offscreen surface or nowhere. Positions handed to a
 /// backend are raster pixels of the logical screen (origin top-left, y down).
 class RenderBackend {
 public:
     virtual ~RenderBackend() = default;
+    /// Which frames the renderer must draw into this backend.
+    [[nodiscard]] virtual FrameKeeping keeping() const noexcept = 0;
     /// Starts a frame cleared to `background`.
     virtual void BeginFrame(Color background) = 0;
     /// Draws indexed triangles, alpha-blended, textured (nullptr: plain white) and tinted per vertex.

@@ -11,6 +11,10 @@ Renderer::Renderer(std::unique_ptr<RenderBackend> backend) : output(std::move(ba
 Renderer* Renderer::Get() { return Runtime::Exists() ? Runtime::Current().GetModule<Renderer>() : nullptr; }
 
 void Renderer::Render() {
+    if (!pendingShot && output->keeping() == FrameKeeping::RequestedOnly) {
+        for (Drawable* drawable : Drawable::Listed(DrawPass::Screen)) drawable->LayOut();
+        return;
+    }
     Camera* camera = Camera::main();
     output->BeginFrame(camera ? camera->backgroundColor : Color::black());
     if (camera) {

@@ -11,7 +11,8 @@ namespace Engine {
 
 /// The render module (frame step 7): clears to the main camera's background, draws the main
 /// camera's view of the world drawables, then the screen drawables (canvases), each in
-/// sortingOrder and then creation order. Without a main camera only the screen pass is drawn.
+/// sortingOrder and then creation order. Without a main camera only the screen pass is drawn. A
+/// backend that keeps only requested frames is drawn into only for a frame whose screenshot is asked.
 class Renderer final : public Module {
 public:
     explicit Renderer(std::unique_ptr<RenderBackend> backend);
@@ -21,8 +22,8 @@ public:
 
     void Render() override;
 
-    /// Writes the last drawn frame as a PNG now (software backend; a window's frame is gone once
-    /// shown, so use RequestScreenshot there). False with an error line on failure.
+    /// Writes the last drawn frame as a PNG now (software backend drawing every frame; a window's
+    /// frame is gone once shown, so use RequestScreenshot there). False with an error line on failure.
     bool SaveScreenshot(const std::string& path);
     /// Writes the next frame as a PNG once it is drawn, before it is shown (any backend).
     void RequestScreenshot(std::string path);

@@ -1,11 +1,12 @@
 #include "engine/render/SdlBackend.h"
 
-#include <SDL_image.h>
+#include <SDL.h>
 
 #include <algorithm>
 #include <cmath>
 
 #include "engine/core/Debug.h"
+#include "engine/render/PngFile.h"
 
 namespace Engine {
 namespace {
@@ -14,20 +15,16 @@ Uint8 ToByte(float channel) {
     return static_cast<Uint8>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
 }
 
-bool SavePng(SDL_Surface* surface, const std::string& path) {
-    if (IMG_SavePNG(surface, path.c_str()) != 0) {
-        Debug::LogError("Cannot save the screenshot '" + path + "': " + IMG_GetError());
-        return false;
-    }
-    return true;
-}
-
 }  // namespace
 
-SdlBackend::SdlBackend(SDL_Renderer* sdlRenderer, SDL_Surface* surface, float sx, float sy)
-    : renderer(sdlRenderer), target(surface), scaleX(sx), scaleY(sy) {}
+SdlBackend::SdlBackend(SDL_Renderer* sdlRenderer, SDL_Surface* surface, FrameKeeping keeping)
+    : renderer(sdlRenderer), target(surface), frameKeeping(keeping) {
+    if (target)
+        raster = std::make_unique<SoftwareRaster>(static_cast<std::uint32_t*>(target->pixels), target->w,
+                                                  target->h, target->pitch / 4);
+}
 
-std::unique_ptr<SdlBackend> SdlBackend::CreateSoftware(int width, int height) {
+std::unique_ptr<SdlBackend> SdlBackend::CreateSoftware(int width, int height, FrameKeeping keeping) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!surface) {
         Debug::LogError(std::string("Cannot make the offscreen frame: ") + SDL_GetError());
@@ -39,7 +36,7 @@ std::unique_ptr<SdlBackend> SdlBackend::CreateSoftware(int width, int height) {
         SDL_FreeSurface(surface);
         return nullptr;
     }
-    return std::unique_ptr<SdlBackend>(new SdlBackend(renderer, surface, 1.0f, 1.0f));
+    return std::unique_ptr<SdlBackend>(new SdlBackend(renderer, surface, keeping));
 }
 
 std::unique_ptr<SdlBackend> SdlBackend::CreateForWindow(SDL_Window* window, int logicalWidth,
@@ -51,11 +48,10 @@ std::unique_ptr<SdlBackend> SdlBackend::CreateForWindow(SDL_Window* window, int 
         Debug::LogError(std::string("Cannot draw into the window: ") + SDL_GetError());
         return nullptr;
     }
-    int outW = logicalWidth, outH = logicalHeight;
-    SDL_GetRendererOutputSize(renderer, &outW, &outH);
-    return std::unique_ptr<SdlBackend>(
-        new SdlBackend(renderer, nullptr, static_cast<float>(outW) / static_cast<float>(logicalWidth),
-                       static_cast<float>(outH) / static_cast<float>(logicalHeight)));
+    // SDL scales the logical screen into the window whatever its size, with bars where the shapes
+    // differ, and maps mouse and touch points back into the logical screen.
+    SDL_RenderSetLogicalSize(renderer, logicalWidth, logicalHeight);
+    return std::unique_ptr<SdlBackend>(new SdlBackend(renderer, nullptr, FrameKeeping::EveryFrame));
 }
 
 SdlBackend::~SdlBackend() {
@@ -65,6 +61,10 @@ SdlBackend::~SdlBackend() {
 }
 
 void SdlBackend::BeginFrame(Color background) {
+    if (raster) {
+        raster->Clear(background);
+        return;
+    }
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer, ToByte(background.r), ToByte(background.g), ToByte(background.b),
                            ToByte(background.a));
@@ -123,7 +123,7 @@ bool SdlBackend::CopyAxisAlignedQuad(SDL_Texture* sdlTexture, const Texture& tex
     const SDL_Rect source{static_cast<int>(std::lround(u0 * tw)), static_cast<int>(std::lround(t0 * th)),
                           static_cast<int>(std::lround((u1 - u0) * tw)),
                           static_cast<int>(std::lround((t1 - t0) * th))};
-    const SDL_FRect target{left * scaleX, top * scaleY, (right - left) * scaleX, (bottom - top) * scaleY};
+    const SDL_FRect target{left, top, right - left, bottom - top};
     if (source.w <= 0 || source.h <= 0 || target.w <= 0.0f || target.h <= 0.0f) return true;
     const Color& c = v[0].color;
     SDL_SetTextureColorMod(sdlTexture, ToByte(c.r), ToByte(c.g), ToByte(c.b));
@@ -143,6 +143,7 @@ void SdlBackend::DrawTriangles(const Texture* texture, std::span<const Vertex> v
                                std::span<const int> indices) {
     if (vertices.empty() || indices.empty()) return;
     const Texture& source = texture ? *texture : *Texture::White();
+    if (raster && raster->DrawQuad(source, vertices, indices)) return;
     SDL_Texture* sdlTexture = Upload(source);
     if (!sdlTexture) return;
     // Upright quads (most sprites, images and every label) take SDL's much faster copy path.
@@ -151,17 +152,19 @@ void SdlBackend::DrawTriangles(const Texture* texture, std::span<const Vertex> v
     for (std::size_t i = 0; i < vertices.size(); ++i) {
         const Vertex& v = vertices[i];
         scratch[i] =
-            SDL_Vertex{SDL_FPoint{v.position.x * scaleX, v.position.y * scaleY},
+            SDL_Vertex{SDL_FPoint{v.position.x, v.position.y},
                        SDL_Color{ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a)},
                        SDL_FPoint{v.uv.x, v.uv.y}};
     }
     SDL_RenderGeometry(renderer, sdlTexture, scratch.data(), static_cast<int>(scratch.size()), indices.data(),
                        static_cast<int>(indices.size()));
+    // The raster writes the surface directly, so SDL's batched triangles must land first.
+    if (raster) SDL_RenderFlush(renderer);
 }
 
 void SdlBackend::EndFrame() {
-    if (target)
-        SDL_RenderFlush(renderer);
+    if (raster)
+        raster->EndFrame();
     else
         SDL_RenderPresent(renderer);
     DropExpiredTextures();
@@ -176,7 +179,9 @@ void SdlBackend::DropExpiredTextures() {
 }
 
 bool SdlBackend::SaveScreenshot(const std::string& path) {
-    if (target) return SavePng(target, path);
+    if (target)
+        return PngFile::Write(path, static_cast<const std::uint32_t*>(target->pixels), target->w, target->h,
+                              target->pitch / 4);
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer, &w, &h);
     SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -186,7 +191,8 @@ bool SdlBackend::SaveScreenshot(const std::string& path) {
     }
     bool saved = false;
     if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0)
-        saved = SavePng(shot, path);
+        saved = PngFile::Write(path, static_cast<const std::uint32_t*>(shot->pixels), shot->w, shot->h,
+                               shot->pitch / 4);
     else
         Debug::LogError("Cannot save the screenshot '" + path + "': " + SDL_GetError());
     SDL_FreeSurface(shot);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/render/RenderBackend.h"
+#include "engine/render/SoftwareRaster.h"
 
 // SDL stays out of the headers that others include: the backend's users hold its types by pointer.
 struct SDL_Renderer;
@@ -15,19 +16,24 @@ struct SDL_Window;
 
 namespace Engine {
 
-/// Draws with an SDL renderer: into a window (scaled from the logical screen to the window's
-/// pixels) or, with SDL's software renderer, into an offscreen surface that needs no display.
+/// Draws with an SDL renderer into a window (the logical screen scaled to fit, letter-boxed),
+/// or into an offscreen surface that needs no display: there quads are drawn by a SoftwareRaster
+/// and only other triangles by SDL's software renderer.
 class SdlBackend final : public RenderBackend {
 public:
-    /// An offscreen surface of width x height pixels; nullptr with an error line on failure.
-    static std::unique_ptr<SdlBackend> CreateSoftware(int width, int height);
-    /// Draws into an open window; the logical screen is stretched to the window's size.
+    /// An offscreen surface of width x height pixels; nullptr with an error line on failure. With
+    /// RequestedOnly the surface holds only the frames whose screenshot was requested.
+    static std::unique_ptr<SdlBackend> CreateSoftware(int width, int height,
+                                                      FrameKeeping keeping = FrameKeeping::EveryFrame);
+    /// Draws into an open window; the logical screen is scaled to fit it whole, with bars at the sides
+    /// or at top and bottom where the window has another shape.
     static std::unique_ptr<SdlBackend> CreateForWindow(SDL_Window* window, int logicalWidth,
                                                        int logicalHeight);
     ~SdlBackend() override;
     SdlBackend(const SdlBackend&) = delete;
     SdlBackend& operator=(const SdlBackend&) = delete;
 
+    [[nodiscard]] FrameKeeping keeping() const noexcept override { return frameKeeping; }
     void BeginFrame(Color background) override;
     void DrawTriangles(const Texture* texture, std::span<const Vertex> vertices,
                        std::span<const int> indices) override;
@@ -42,7 +48,7 @@ private:
         std::weak_ptr<const Texture> source;
         SDL_Texture* texture = nullptr;
     };
-    SdlBackend(SDL_Renderer* renderer, SDL_Surface* surface, float scaleX, float scaleY);
+    SdlBackend(SDL_Renderer* renderer, SDL_Surface* surface, FrameKeeping keeping);
     SDL_Texture* Upload(const Texture& texture);
     /// Draws an upright, evenly tinted quad with a copy; false when the triangles are anything else.
     bool CopyAxisAlignedQuad(SDL_Texture* sdlTexture, const Texture& texture, std::span<const Vertex> v,
@@ -51,8 +57,8 @@ private:
 
     SDL_Renderer* renderer;
     SDL_Surface* target;  // owned; nullptr when drawing into a window
-    float scaleX;
-    float scaleY;
+    FrameKeeping frameKeeping;
+    std::unique_ptr<SoftwareRaster> raster;  // offscreen only
     std::vector<SDL_Vertex> scratch;
     std::unordered_map<const Texture*, CachedTexture> textures;
 };

@@ -1,5 +1,8 @@
 #include "engine/ui/Canvas.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
@@ -33,7 +36,10 @@ bool Canvas::isPlaced() const { return renderMode == CanvasMode::Overlay || came
 
 float Canvas::scaleFactor() const {
     if (const Camera* cam = camera()) return cam->pixelsPerUnit() / kCanvasUnitsPerWorldUnit;
-    return referenceResolution.y > 0.0f ? ScreenH() / referenceResolution.y : 1.0f;
+    if (referenceResolution.x <= 0.0f || referenceResolution.y <= 0.0f) return 1.0f;
+    const float match = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
+    return std::pow(ScreenW() / referenceResolution.x, 1.0f - match) *
+           std::pow(ScreenH() / referenceResolution.y, match);
 }
 
 glm::vec2 Canvas::size() const {
@@ -71,12 +77,30 @@ std::vector<CanvasItem> Canvas::Collect() {
     Place();
     CanvasItem root;
     root.canvasScale = scaleFactor();
-    Visit(gameObject(), root, out);
+    Visit(gameObject(), root, &out);
     return out;
 }
 
-void Canvas::Visit(GameObject* object, const CanvasItem& inherited, std::vector<CanvasItem>& out) const {
+void Canvas::LayOut() {
+    if (!isRootCanvas() || !isPlaced()) return;
+    Place();
+    Visit(gameObject(), CanvasItem{}, nullptr);
+}
+
+void Canvas::Visit(GameObject* object, const CanvasItem& inherited, std::vector<CanvasItem>* out) const {
+    Transform* node = object->transform();
+    auto* layout = object->GetComponent<RectTransform>();
+    if (layout && object != gameObject()) layout->ApplyLayout(RectTransform::FrameOf(node->parent()));
     CanvasItem here = inherited;
+    if (out) Gather(object, layout, here, *out);
+    for (int i = 0; i < node->childCount(); ++i) {
+        GameObject* child = node->GetChild(i)->gameObject();
+        if (child->activeSelf()) Visit(child, here, out);
+    }
+}
+
+void Canvas::Gather(GameObject* object, const RectTransform* layout, CanvasItem& here,
+                    std::vector<CanvasItem>& out) const {
     bool hasGraphic = false;
     for (const auto& component : object->Components()) {
         if (auto* group = dynamic_cast<CanvasGroup*>(component.get()); group && group->isActiveAndEnabled()) {
@@ -86,28 +110,20 @@ void Canvas::Visit(GameObject* object, const CanvasItem& inherited, std::vector<
         }
         hasGraphic = hasGraphic || dynamic_cast<Graphic*>(component.get()) != nullptr;
     }
-    Transform* node = object->transform();
-    auto* layout = object->GetComponent<RectTransform>();
-    if (layout && object != gameObject()) layout->ApplyLayout(RectTransform::FrameOf(node->parent()));
-    if (hasGraphic) {
-        here.localToWorld = RenderContext::ToAffine2D(node->localToWorldMatrix());
-        if (object == gameObject()) {
-            const glm::vec2 s = size();
-            here.rect = {-0.5f * s.x, -0.5f * s.y, s.x, s.y};
-        } else {
-            here.rect = layout ? layout->rect() : Rect{};
+    if (!hasGraphic) return;
+    here.localToWorld = RenderContext::ToAffine2D(object->transform()->localToWorldMatrix());
+    if (object == gameObject()) {
+        const glm::vec2 s = size();
+        here.rect = {-0.5f * s.x, -0.5f * s.y, s.x, s.y};
+    } else {
+        here.rect = layout ? layout->rect() : Rect{};
+    }
+    for (const auto& component : object->Components())
+        if (auto* graphic = dynamic_cast<Graphic*>(component.get());
+            graphic && graphic->isActiveAndEnabled()) {
+            here.graphic = graphic;
+            out.push_back(here);
         }
-        for (const auto& component : object->Components())
-            if (auto* graphic = dynamic_cast<Graphic*>(component.get());
-                graphic && graphic->isActiveAndEnabled()) {
-                here.graphic = graphic;
-                out.push_back(here);
-            }
-    }
-    for (int i = 0; i < node->childCount(); ++i) {
-        GameObject* child = node->GetChild(i)->gameObject();
-        if (child->activeSelf()) Visit(child, here, out);
-    }
 }
 
 void Canvas::Draw(RenderContext& context) {
@@ -127,7 +143,7 @@ std::vector<Canvas*> Canvas::RootCanvases() {
 }
 
 void Canvas::ForceUpdateCanvases() {
-    for (Canvas* canvas : RootCanvases()) canvas->Collect();
+    for (Canvas* canvas : RootCanvases()) canvas->LayOut();
 }
 
 glm::vec2 Canvas::ScreenCenterOf(const Component* element) {

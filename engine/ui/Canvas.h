@@ -12,6 +12,7 @@
 namespace Engine {
 
 class GameObject;
+class RectTransform;
 
 /// How a canvas maps onto the screen.
 enum class CanvasMode {
@@ -30,13 +31,18 @@ enum class CanvasMode {
 class Canvas final : public Drawable {
 public:
     CanvasMode renderMode = CanvasMode::Overlay;
-    /// Overlay: the reference screen in canvas units; its height is fitted to the screen height.
+    /// Overlay: the reference screen in canvas units, fitted to the screen by `matchWidthOrHeight`.
     glm::vec2 referenceResolution{1080.0f, 1920.0f};
+    /// Overlay: 0 fits the reference width to the screen width, 1 the reference height to the screen
+    /// height; values between blend the two scales (geometrically).
+    float matchWidthOrHeight = 1.0f;
     /// Camera mode: the camera to follow; unset: the main camera.
     Ref<Camera> worldCamera;
 
     [[nodiscard]] DrawPass pass() const noexcept override { return DrawPass::Screen; }
     void Draw(RenderContext& context) override;
+    /// Places the canvas object and lays out every RectTransform below, as drawing does.
+    void LayOut() override;
 
     /// True unless another canvas lies above this one.
     [[nodiscard]] bool isRootCanvas() const;
@@ -65,7 +71,11 @@ public:
 
 private:
     void Place();
-    void Visit(GameObject* object, const CanvasItem& inherited, std::vector<CanvasItem>& out) const;
+    /// Lays out the object's subtree; with `out`, also gathers its graphics in drawing order.
+    void Visit(GameObject* object, const CanvasItem& inherited, std::vector<CanvasItem>* out) const;
+    /// Adds the object's CanvasGroups to `here` and its enabled graphics to `out`.
+    void Gather(GameObject* object, const RectTransform* layout, CanvasItem& here,
+                std::vector<CanvasItem>& out) const;
 };
 
 }  // namespace Engine

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <map>
 #include <set>
+#include <tuple>
 #include <vector>
 
 #include "engine/core/Debug.h"
@@ -14,11 +15,21 @@
 namespace Engine {
 namespace {
 
-/// Open fonts by pixel size, for the current file; closed at exit.
+/// One character drawn once at one size and outline: its coverage in a cell as tall as the font
+/// (taller by twice the outline), placed at the pen position.
+struct Glyph {
+    int width = 0;
+    int height = 0;
+    int advance = 0;
+    std::vector<std::uint8_t> alpha;
+};
+
+/// Open fonts by pixel size and their drawn glyphs, for the current file; closed at exit.
 struct FontState {
     std::string overridePath;
     std::map<int, TTF_Font*> bySize;
-    std::set<std::string> reported;  // files already named in an error line
+    std::map<std::tuple<int, int, Uint32>, Glyph> glyphs;  // by pixel size, outline, character
+    std::set<std::string> reported;                        // files already named in an error line
     bool ttfStarted = false;
 
     ~FontState() {
@@ -28,6 +39,7 @@ struct FontState {
     void CloseAll() {
         for (auto& [size, font] : bySize) TTF_CloseFont(font);
         bySize.clear();
+        glyphs.clear();
     }
 };
 
@@ -50,10 +62,19 @@ TTF_Font* Open(int pixelSize) {
     const std::string file = Font::path();
     TTF_Font* font = TTF_OpenFont(file.c_str(), pixelSize);
     if (!font) {
+        const bool fallBack = file != Font::kDefaultPath;
         if (state.reported.insert(file).second)
-            Debug::LogError("Cannot open the UI font '" + file + "' (" + TTF_GetError() +
-                            "); install fonts-wqy-microhei or set LUMEKO_FONT to a .ttf/.ttc file");
-        return nullptr;
+            Debug::LogError("Cannot open the UI font '" + file + "' (" + TTF_GetError() + "); " +
+                            (fallBack ? std::string("using ") + Font::kDefaultPath + " instead"
+                                      : "install fonts-wqy-microhei or set LUMEKO_FONT to a .ttf/.ttc file"));
+        // Texts in the default font rather than none at all.
+        if (fallBack) font = TTF_OpenFont(Font::kDefaultPath, pixelSize);
+        if (!font) {
+            if (fallBack && state.reported.insert(Font::kDefaultPath).second)
+                Debug::LogError(std::string("Cannot open the UI font '") + Font::kDefaultPath + "' either (" +
+                                TTF_GetError() + "); install fonts-wqy-microhei");
+            return nullptr;
+        }
     }
     state.bySize.emplace(pixelSize, font);
     return font;
@@ -81,6 +102,35 @@ std::vector<Uint32> CodePoints(std::string_view utf8) {
         i += static_cast<std::size_t>(length);
     }
     return out;
+}
+
+/// The glyph of one character, drawn by SDL_ttf the first time it is asked for; nullptr (with an
+/// error line) when it cannot be drawn.
+const Glyph* GlyphOf(TTF_Font* font, int pixelSize, int outline, Uint32 code) {
+    FontState& state = State();
+    const auto key = std::make_tuple(pixelSize, outline, code);
+    if (auto found = state.glyphs.find(key); found != state.glyphs.end()) return &found->second;
+    TTF_SetFontOutline(font, outline);
+    SDL_Surface* drawn = TTF_RenderGlyph32_Blended(font, code, SDL_Color{255, 255, 255, 255});
+    TTF_SetFontOutline(font, 0);
+    SDL_Surface* argb = drawn ? SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+    if (drawn) SDL_FreeSurface(drawn);
+    int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
+    if (!argb || TTF_GlyphMetrics32(font, code, &minX, &maxX, &minY, &maxY, &advance) != 0) {
+        if (argb) SDL_FreeSurface(argb);
+        Debug::LogError("Cannot draw the character U+" + std::to_string(code) + ": " + TTF_GetError());
+        return nullptr;
+    }
+    Glyph glyph{argb->w, argb->h, advance,
+                std::vector<std::uint8_t>(static_cast<std::size_t>(argb->w * argb->h))};
+    for (int y = 0; y < argb->h; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(
+            static_cast<const std::uint8_t*>(argb->pixels) + static_cast<std::ptrdiff_t>(y) * argb->pitch);
+        for (int x = 0; x < argb->w; ++x)
+            glyph.alpha[static_cast<std::size_t>(y * argb->w + x)] = static_cast<std::uint8_t>(row[x] >> 24);
+    }
+    SDL_FreeSurface(argb);
+    return &state.glyphs.emplace(key, std::move(glyph)).first->second;
 }
 
 }  // namespace
@@ -111,33 +161,55 @@ std::shared_ptr<const Texture> Font::Rasterize(std::string_view utf8, int pixelS
     if (utf8.empty() || pixelSize <= 0) return nullptr;
     TTF_Font* font = Open(pixelSize);
     if (!font) return nullptr;
-    static constexpr int kAligns[] = {TTF_WRAPPED_ALIGN_LEFT, TTF_WRAPPED_ALIGN_CENTER,
-                                      TTF_WRAPPED_ALIGN_RIGHT};
-    TTF_SetFontWrappedAlign(font, kAligns[static_cast<int>(align)]);
-    TTF_SetFontOutline(font, std::max(0, outlinePixels));
-    const std::string text(utf8);
-    SDL_Surface* glyphs =
-        TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255}, 0);
-    TTF_SetFontOutline(font, 0);
-    if (!glyphs) {
-        Debug::LogError("Cannot draw the text '" + text + "': " + TTF_GetError());
-        return nullptr;
+    const int outline = std::max(0, outlinePixels);
+    // Lay the lines out from the cached glyphs, pen by pen with the font's kerning.
+    struct Placed {
+        const Glyph* glyph;
+        int x;
+    };
+    std::vector<std::vector<Placed>> lines(1);
+    std::vector<int> widths(1, 0);
+    int pen = 0;
+    Uint32 previous = 0;
+    for (Uint32 code : CodePoints(utf8)) {
+        if (code == '\n') {
+            lines.emplace_back();
+            widths.push_back(0);
+            pen = 0;
+            previous = 0;
+            continue;
+        }
+        const Glyph* glyph = GlyphOf(font, pixelSize, outline, code);
+        if (!glyph) continue;
+        if (previous) pen = std::max(0, pen + TTF_GetFontKerningSizeGlyphs32(font, previous, code));
+        lines.back().push_back({glyph, pen});
+        widths.back() = std::max(widths.back(), pen + glyph->width);
+        pen += glyph->advance;
+        previous = code;
     }
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(glyphs, SDL_PIXELFORMAT_RGBA8888, 0);
-    SDL_FreeSurface(glyphs);
-    if (!rgba) {
-        Debug::LogError("Cannot draw the text '" + text + "': " + SDL_GetError());
-        return nullptr;
+    const int width = *std::max_element(widths.begin(), widths.end());
+    const int lineSkip = TTF_FontLineSkip(font);
+    const int height = lineSkip * static_cast<int>(lines.size() - 1) + TTF_FontHeight(font) + 2 * outline;
+    if (width <= 0) return nullptr;
+    std::vector<std::uint8_t> coverage(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
+    for (std::size_t line = 0; line < lines.size(); ++line) {
+        const int spare = width - widths[line];
+        const int shift = align == LineAlign::Left ? 0 : align == LineAlign::Center ? spare / 2 : spare;
+        const int top = lineSkip * static_cast<int>(line);
+        for (const Placed& placed : lines[line]) {
+            const Glyph& glyph = *placed.glyph;
+            for (int y = 0; y < glyph.height && top + y < height; ++y) {
+                std::uint8_t* cells =
+                    coverage.data() + static_cast<std::ptrdiff_t>(top + y) * width + shift + placed.x;
+                const std::uint8_t* ink = glyph.alpha.data() + static_cast<std::ptrdiff_t>(y) * glyph.width;
+                for (int x = 0; x < glyph.width; ++x) cells[x] = std::max(cells[x], ink[x]);
+            }
+        }
     }
-    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(rgba->w) * static_cast<std::size_t>(rgba->h));
-    for (int y = 0; y < rgba->h; ++y)
-        std::memcpy(
-            pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(rgba->w),
-            static_cast<const unsigned char*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch,
-            static_cast<std::size_t>(rgba->w) * 4);
-    const int w = rgba->w, h = rgba->h;
-    SDL_FreeSurface(rgba);
-    return Texture::FromPixels(w, h, std::move(pixels), "text '" + text + "'");
+    // Widened straight from the coverage, then made white: no pass that only zeroes.
+    std::vector<std::uint32_t> pixels(coverage.begin(), coverage.end());
+    for (std::uint32_t& pixel : pixels) pixel |= 0xFFFFFF00u;
+    return Texture::FromPixels(width, height, std::move(pixels), "text '" + std::string(utf8) + "'");
 }
 
 }  // namespace Engine

@@ -12,10 +12,11 @@ namespace Engine {
 /// How the lines of a text block line up.
 enum class LineAlign { Left, Center, Right };
 
-/// The UI font (SDL2_ttf), opened once per pixel size and kept for the process. The file is the
-/// one given to SetPath, else the environment variable LUMEKO_FONT, else the CJK font
-/// /usr/share/fonts/truetype/wqy/wqy-microhei.ttc. A file that cannot be opened gives one error
-/// line naming it; texts then draw nothing.
+/// The UI font (SDL2_ttf), opened once per pixel size and kept for the process, with every glyph
+/// drawn once per size and outline, so a label whose text changes only composes cached glyphs.
+/// The file is the one given to SetPath, else the environment variable LUMEKO_FONT, else the CJK
+/// font /usr/share/fonts/truetype/wqy/wqy-microhei.ttc. A file that cannot be opened gives one
+/// error line naming it and the default font is used; without that one too, texts draw nothing.
 class Font {
 public:
     static constexpr const char* kDefaultPath = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";

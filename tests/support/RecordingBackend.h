@@ -21,6 +21,7 @@ public:
         [[nodiscard]] Rect Bounds() const;
     };
 
+    [[nodiscard]] FrameKeeping keeping() const noexcept override { return FrameKeeping::EveryFrame; }
     void BeginFrame(Color clearColor) override;
     void DrawTriangles(const Texture* texture, std::span<const Vertex> vertices,
                        std::span<const int> indices) override;

@@ -49,4 +49,31 @@ TEST(AudioClip, BadSamplesAreRefusedWithALineNamingTheClip) {
     }
 }
 
+TEST(ComposedAudioClip, KnowsItsLengthAtOnceAndComposesOnceOnTheFirstRead) {
+    int composed = 0;
+    const auto clip = AudioClip::Composed("tune", 22050, 22050, 1, [&composed] {
+        ++composed;
+        return std::vector<float>(22050, 0.5f);
+    });
+    ASSERT_TRUE(clip);
+    EXPECT_FLOAT_EQ(clip->length(), 1.0f);
+    EXPECT_EQ(composed, 0) << "nothing is composed before the samples are read";
+    EXPECT_EQ(clip->floatSamples().size(), 22050u);
+    EXPECT_FLOAT_EQ(clip->floatSamples()[100], 0.5f);
+    EXPECT_EQ(composed, 1);
+}
+
+TEST(ComposedAudioClip, SamplesOfAnotherCountAreFittedWithALineNamingTheClip) {
+    for (std::size_t made : {std::size_t{10}, std::size_t{300}}) {
+        LogCapture log;
+        const auto clip =
+            AudioClip::Composed("tune", 100, 22050, 2, [made] { return std::vector<float>(made, 0.5f); });
+        ASSERT_TRUE(clip);
+        EXPECT_EQ(clip->floatSamples().size(), 200u) << made;
+        EXPECT_FLOAT_EQ(clip->floatSamples().back(), made < 200 ? 0.0f : 0.5f);
+        ASSERT_EQ(log.Errors().size(), 1u);
+        EXPECT_NE(log.Errors()[0].find("'tune'"), std::string::npos);
+    }
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -208,6 +209,49 @@ TEST(Transform, SetParentKeepsWorldPositionWhenAsked) {
 
     b->transform()->SetParent(nullptr, false);
     EXPECT_NEAR(b->transform()->position().x, 1.5f, 1e-5f);
+}
+
+TEST(Transform, AKeptWorldMatrixFollowsEveryChangeAboveIt) {
+    Runtime runtime;
+    GameObject* parent = GameObject::Create("parent");
+    GameObject* other = GameObject::Create("other");
+    other->transform()->SetPosition({100.0f, 0.0f, 0.0f});
+    GameObject* child = GameObject::Create("child", parent->transform());
+    child->transform()->SetLocalPosition({1.0f, 0.0f, 0.0f});
+    const auto worldX = [child] { return child->transform()->localToWorldMatrix()[3][0]; };
+    EXPECT_FLOAT_EQ(worldX(), 1.0f);
+    struct Step {
+        const char* change;
+        std::function<void()> apply;
+        float expectedX;
+    };
+    const Step steps[] = {
+        {"the parent moves",
+         [&] {
+             parent->transform()->SetPosition({10.0f, 0.0f, 0.0f});
+         },
+         11.0f},
+        {"the parent scales",
+         [&] {
+             parent->transform()->SetLocalScale({2.0f, 2.0f, 1.0f});
+         },
+         12.0f},
+        {"the child moves",
+         [&] {
+             child->transform()->SetLocalPosition({3.0f, 0.0f, 0.0f});
+         },
+         16.0f},
+        {"the child changes parent", [&] { child->transform()->SetParent(other->transform(), false); },
+         103.0f},
+        {"the child goes to the top level", [&] { child->transform()->SetParent(nullptr, false); }, 3.0f},
+    };
+    for (const Step& step : steps) {
+        (void)worldX();  // kept from before the change
+        step.apply();
+        EXPECT_FLOAT_EQ(worldX(), step.expectedX) << step.change;
+    }
+    GameObject* clone = Object::Instantiate(child, other->transform(), false);
+    EXPECT_FLOAT_EQ(clone->transform()->localToWorldMatrix()[3][0], 103.0f) << "a clone's matrix is its own";
 }
 
 TEST(Transform, EulerHelpersRoundTripInDegrees) {

@@ -146,6 +146,36 @@ TEST(Trigger, EnterOnceStayEveryStepExitOnSeparationForEveryBodyType) {
     }
 }
 
+/// Hears enters and exits only: it leaves OnTriggerStay2D as the engine has it.
+class EnterExitCounter : public Behaviour {
+public:
+    int enters = 0, exits = 0;
+    void OnTriggerEnter2D(Collider2D* /*other*/) override { ++enters; }
+    void OnTriggerExit2D(Collider2D* /*other*/) override { ++exits; }
+};
+
+TEST(Trigger, AListenerBesideBehavioursThatIgnoreStaysHearsEveryStay) {
+    std::vector<Call> journal;
+    PhysicsScene scene;
+    GameObject* mover = scene.Object("mover", {-3.0f, 0.0f});
+    GameObject* still = scene.Object("still", {0.0f, 0.0f});
+    PhysicsScene::Body(mover, RigidbodyType2D::Kinematic);
+    PhysicsScene::Box(mover, {1.0f, 1.0f}, false);
+    PhysicsScene::Box(still, {1.0f, 1.0f}, true);
+    auto* moverCounter = mover->AddComponent<EnterExitCounter>();
+    auto* stillCounter = still->AddComponent<EnterExitCounter>();
+    Record(still, journal);  // beside a behaviour that ignores stays, one that listens
+    mover->GetComponent<Rigidbody2D>()->SetVelocity({5.0f, 0.0f});
+    scene.Steps(60);
+    for (const auto* counter : {moverCounter, stillCounter}) {
+        EXPECT_EQ(counter->enters, 1);
+        EXPECT_EQ(counter->exits, 1);
+    }
+    EXPECT_NEAR(static_cast<int>(Only(journal, "still", "Stay").size()), 20, 2)
+        << "the listener hears every stay";
+    ExpectEnterStaysExit(journal, "still");
+}
+
 TEST(Trigger, SolidPairsReportNothing) {
     std::vector<Call> journal;
     PhysicsScene scene;

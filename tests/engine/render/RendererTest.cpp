@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/Camera.h"
+#include "engine/render/NullBackend.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SdlBackend.h"
 #include "engine/render/SpriteRenderer.h"
@@ -159,6 +160,33 @@ std::uint32_t PixelOf(SDL_Surface* image, int x, int y) {
     Uint8 r = 0, g = 0, b = 0, a = 0;
     SDL_GetRGBA(raw, image->format, &r, &g, &b, &a);
     return (Uint32{r} << 24) | (Uint32{g} << 16) | (Uint32{b} << 8) | a;
+}
+
+/// A screen drawable that counts what the renderer asks of it.
+class CountingDrawable final : public Drawable {
+public:
+    [[nodiscard]] DrawPass pass() const noexcept override { return DrawPass::Screen; }
+    void Draw(RenderContext& /*context*/) override { ++draws; }
+    void LayOut() override { ++layouts; }
+    int draws = 0;
+    int layouts = 0;
+};
+
+TEST(FramesNobodyKeeps, AreLaidOutButNotDrawn) {
+    Runtime runtime;
+    Renderer& renderer = runtime.AddModule<Renderer>(std::make_unique<NullBackend>());
+    auto* counting = GameObject::Create("counting")->AddComponent<CountingDrawable>();
+    runtime.StepFrames(3);
+    EXPECT_EQ(counting->draws, 0);
+    EXPECT_EQ(renderer.framesDrawn(), 0);
+    EXPECT_GE(counting->layouts, 3) << "what game code reads of a layout stays current";
+
+    LogCapture log;  // a null backend has no picture to write
+    renderer.RequestScreenshot("/tmp/never.png");
+    runtime.Step();
+    EXPECT_EQ(counting->draws, 1) << "the asked frame is drawn";
+    EXPECT_EQ(renderer.framesDrawn(), 1);
+    EXPECT_EQ(log.Errors().size(), 1u);
 }
 
 TEST(SoftwareBackend, ScreenshotShowsTheFrame) {

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -36,6 +38,27 @@ TEST_F(LayoutTest, CornerAnchorsFollowTheScreenShape) {
         Screen::SetResolution(c.width, c.height);
         ExpectNear(Canvas::ScreenCenterOf(badge), c.expectedCentre);
         ExpectNear(badge->anchoredPosition(), {-20, -30});
+    }
+}
+
+TEST_F(LayoutTest, AnOverlayCanvasMatchesTheReferenceWidthHeightOrBoth) {
+    struct Case {
+        int width, height;
+        float match;
+        float scale;
+    };
+    const Case cases[] = {{1080, 2400, 0.0f, 1.0f},
+                          {1080, 2400, 1.0f, 1.25f},
+                          {720, 1280, 0.0f, 720 / 1080.0f},
+                          {1440, 3200, 0.0f, 1440 / 1080.0f},
+                          {1080, 2400, 0.5f, std::sqrt(1.25f)}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << " match " << c.match);
+        Screen::SetResolution(c.width, c.height);
+        canvas->matchWidthOrHeight = c.match;
+        EXPECT_NEAR(canvas->scaleFactor(), c.scale, 1e-5f);
+        EXPECT_NEAR(canvas->size().x * c.scale, static_cast<float>(c.width), 1e-2f)
+            << "the canvas spans the screen";
     }
 }
 

@@ -37,20 +37,48 @@ TEST(Font, SimplifiedChineseRendersRealGlyphs) {
     EXPECT_EQ(Font::Rasterize("", 48), nullptr);
 }
 
-TEST(Font, AMissingFontFileGivesOneClearErrorLine) {
+TEST(Font, AMissingFontFileGivesOneErrorLineAndTextsInTheDefaultFont) {
     setenv("LUMEKO_FONT", "/nonexistent/fonts/missing.ttf", 1);
     Font::SetPath("");
     EXPECT_EQ(Font::path(), "/nonexistent/fonts/missing.ttf");
     LogCapture log;
-    EXPECT_FALSE(Font::IsAvailable());
-    EXPECT_EQ(Font::Rasterize("精魄", 32), nullptr);
-    EXPECT_EQ(Font::Rasterize("通票", 40), nullptr);
-    ASSERT_EQ(log.Errors().size(), 1u);
+    EXPECT_TRUE(Font::IsAvailable());
+    const auto drawn = Font::Rasterize("精魄", 32);
+    ASSERT_NE(drawn, nullptr) << "the text is drawn in the default font";
+    EXPECT_GT(InkedPixels(*drawn), 100);
+    EXPECT_NE(Font::Rasterize("通票", 40), nullptr);
+    ASSERT_EQ(log.Errors().size(), 1u) << "one line however many sizes are opened";
     EXPECT_NE(log.Errors()[0].find("/nonexistent/fonts/missing.ttf"), std::string::npos);
-    EXPECT_NE(log.Errors()[0].find("LUMEKO_FONT"), std::string::npos);
+    EXPECT_NE(log.Errors()[0].find(Font::kDefaultPath), std::string::npos);
     unsetenv("LUMEKO_FONT");
     Font::SetPath("");
     EXPECT_TRUE(Font::IsAvailable());
+}
+
+TEST(Font, LinesOfCachedGlyphsLineUpAsAligned) {
+    // Lines "1" and "111": the short line sits left, centred or right in the wider block.
+    const auto one = Font::Rasterize("1", 40);
+    ASSERT_NE(one, nullptr);
+    struct Case {
+        LineAlign align;
+        float leftSpare;  // share of the spare width left of the short line
+    };
+    for (const Case& c :
+         {Case{LineAlign::Left, 0.0f}, Case{LineAlign::Center, 0.5f}, Case{LineAlign::Right, 1.0f}}) {
+        const auto block = Font::Rasterize("1\n111", 40, 0, c.align);
+        ASSERT_NE(block, nullptr);
+        EXPECT_EQ(block->height() > one->height(), true);
+        // The first ink column of the first line, against the same glyph drawn alone.
+        const auto firstInk = [](const Texture& t, int rows) {
+            for (int x = 0; x < t.width(); ++x)
+                for (int y = 0; y < rows; ++y)
+                    if ((t.GetPixel(x, y) & 0xFFu) > 0) return x;
+            return -1;
+        };
+        const int spare = block->width() - one->width();
+        EXPECT_NEAR(firstInk(*block, one->height()) - firstInk(*one, one->height()),
+                    c.leftSpare * static_cast<float>(spare), 1.0f);
+    }
 }
 
 class TextTest : public UiFixture {
