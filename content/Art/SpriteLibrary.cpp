@@ -6,6 +6,7 @@
 #include <thread>
 #include <vector>
 
+#include "content/Art/BattlePictures.h"
 #include "content/Art/FollowerPictures.h"
 #include "content/Art/HudPictures.h"
 #include "content/Art/LoginPictures.h"
@@ -23,6 +24,7 @@ const SpriteLibrary::Catalogue& SpriteLibrary::Pictures() {
         Catalogue pictures;
         UiPictures::AddTo(pictures);
         FollowerPictures::AddTo(pictures);
+        BattlePictures::AddTo(pictures);
         PopupPictures::AddTo(pictures);
         RoadPictures::AddTo(pictures);
         HudPictures::AddTo(pictures);
