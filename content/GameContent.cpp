@@ -6,6 +6,7 @@
 #include "content/Scenes/MainScene.h"
 #include "content/Scenes/RoadScene.h"
 #include "content/Scenes/RunStarter.h"
+#include "content/Templates/BattleTemplates.h"
 #include "content/Templates/Templates.h"
 #include "engine/core/SceneManager.h"
 #include "game/Configs/Constant.h"
@@ -14,7 +15,10 @@ namespace Content {
 
 void GameContent::Install(Engine::Runtime& /*runtime*/) {
     Art::SpriteLibrary::PaintAll();
-    const ConfigTables tables = ConfigLoader::Load(ConfigLoader::DefaultFolder(), &Art::SpriteLibrary::Get);
+    const BattleTemplates battle = BattleTemplates::Build();
+    const ConfigTables tables =
+        ConfigLoader::Load(ConfigLoader::DefaultFolder(), &Art::SpriteLibrary::Get,
+                           [&battle](const std::string& prefab) { return battle.Follower(prefab); });
     const Templates templates = Templates::Build();
     Engine::SceneManager::AddScene(Configs::Constant::MainSceneId, "Main", [templates, tables] {
         MainScene::Build(templates, tables);
@@ -23,7 +27,8 @@ void GameContent::Install(Engine::Runtime& /*runtime*/) {
     const RoadTemplates roadTemplates = RoadTemplates::Build();
     Engine::SceneManager::AddScene(Configs::Constant::RoadSceneId, "Road",
                                    [roadTemplates] { RoadScene::Build(roadTemplates); });
-    Engine::SceneManager::AddScene(Configs::Constant::FightSceneId, "Battle", [] { BattleScene::Build(); });
+    Engine::SceneManager::AddScene(Configs::Constant::FightSceneId, "Battle",
+                                   [battle] { BattleScene::Build(battle); });
 }
 
 }  // namespace Content

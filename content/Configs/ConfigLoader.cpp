@@ -49,11 +49,12 @@ Configs::PlayerConfig ReadPlayer(const RowReader& row) {
 
 }  // namespace
 
-ConfigTables ConfigLoader::Load(const std::filesystem::path& folder, const IconLookup& icons) {
+ConfigTables ConfigLoader::Load(const std::filesystem::path& folder, const IconLookup& icons,
+                                const PrefabLookup& prefabs) {
     ConfigTables tables;
 
-    // A follower row names its icon; the name must be one the art knows.
-    auto readFollower = [&icons](const RowReader& row) {
+    // A follower row names its icon and its template; both names must be known to the content.
+    auto readFollower = [&icons, &prefabs](const RowReader& row) {
         Configs::FollowerConfig config;
         config.id = row.String("id");
         config.name = row.String("name");
@@ -72,6 +73,11 @@ ConfigTables ConfigLoader::Load(const std::filesystem::path& folder, const IconL
         if (icons) {
             config.icon = icons(icon);
             if (!config.icon) row.Fail("icon", "no sprite is named '" + icon + "'");
+        }
+        const std::string prefab = row.String("prefab");
+        if (prefabs) {
+            config.prefab = prefabs(prefab);
+            if (!config.prefab) row.Fail("prefab", "no follower template is named '" + prefab + "'");
         }
         config.weight = row.Int("weight");
         config.coinDrop = row.Int("coinDrop");

@@ -30,7 +30,12 @@ public:
     /// Turns a follower row's "icon" name into its sprite (nullptr when the name is unknown).
     using IconLookup = std::function<std::shared_ptr<const Engine::Sprite>(const std::string&)>;
 
-    static ConfigTables Load(const std::filesystem::path& folder, const IconLookup& icons);
+    /// Turns a follower row's "prefab" name into its follower template (nullptr when unknown).
+    using PrefabLookup = std::function<Engine::GameObject*(const std::string&)>;
+
+    /// Without a lookup the icons or templates are left unset.
+    static ConfigTables Load(const std::filesystem::path& folder, const IconLookup& icons,
+                             const PrefabLookup& prefabs = {});
     /// The folder of the tables shipped with the game (LUMEKO_CONFIG_DIR overrides it).
     static std::filesystem::path DefaultFolder();
 };

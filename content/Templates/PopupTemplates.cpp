@@ -1,6 +1,5 @@
 #include "content/Templates/PopupTemplates.h"
 
-#include <map>
 #include <memory>
 #include <string>
 

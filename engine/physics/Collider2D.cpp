@@ -7,7 +7,11 @@
 namespace Engine {
 
 Collider2D::Collider2D(const Collider2D& other)
-    : Behaviour(other), isTrigger(other.isTrigger), offset(other.offset) {}
+    : Behaviour(other),
+      isTrigger(other.isTrigger),
+      offset(other.offset),
+      categoryBits(other.categoryBits),
+      maskBits(other.maskBits) {}
 
 Rigidbody2D* Collider2D::attachedRigidbody() const { return GetComponentInParent<Rigidbody2D>(); }
 

@@ -23,20 +23,25 @@ class TriggerPairs;
 /// scaled by the object's lossy scale. A disabled collider, or one on an inactive object, takes
 /// part in nothing.
 ///
-/// Triggers (`isTrigger`) push nothing. For each pair of overlapping colliders with at least one
-/// trigger (not both static, not on one body), after each physics step, the active behaviours of
-/// each collider's object and of its rigid body's object (each once) get OnTriggerEnter2D on the
-/// first overlapping step, OnTriggerStay2D on every overlapping step (the first too, after Enter)
-/// and OnTriggerExit2D on the first step after the overlap ends. A collider whose object is
-/// destroyed takes part until the end of that frame; when a collider is destroyed, disabled or
-/// deactivated, only the surviving side gets the Exit, with a null argument once the other
-/// collider has been destroyed.
+/// Triggers (`isTrigger`) push nothing. For each pair of overlapping colliders whose categories
+/// meet (see maskBits), with at least one trigger (not both static, not on one body), after each
+/// physics step, the active behaviours of each collider's object and of its rigid body's object
+/// (each once) get OnTriggerEnter2D on the first overlapping step, OnTriggerStay2D on every
+/// overlapping step (the first too, after Enter) and OnTriggerExit2D on the first step after the
+/// overlap ends. A collider whose object is destroyed takes part until the end of that frame; when
+/// a collider is destroyed, disabled or deactivated, only the surviving side gets the Exit, with a
+/// null argument once the other collider has been destroyed.
 class Collider2D : public Behaviour {
 public:
     /// True: a sensor that reports overlaps instead of pushing.
     bool isTrigger = false;
     /// Centre of the shape in the object's local space, in world units before scale.
     glm::vec2 offset{0.0f};
+    /// The collision categories this collider belongs to, one bit each.
+    std::uint16_t categoryBits = 0x0001;
+    /// The categories it meets. Two colliders push each other, or report their overlap when one is
+    /// a trigger, only when each one's mask holds a category of the other.
+    std::uint16_t maskBits = 0xFFFF;
 
     /// The rigid body this collider belongs to (on its object or an ancestor), or nullptr.
     [[nodiscard]] Rigidbody2D* attachedRigidbody() const;

@@ -14,7 +14,8 @@ bool Near(glm::vec2 a, glm::vec2 b) { return Near(a.x, b.x) && Near(a.y, b.y); }
 
 bool FixtureShape::SameShape(const FixtureShape& other) const noexcept {
     return owner == other.owner && kind == other.kind && sensor == other.sensor &&
-           Near(center, other.center) && Near(halfExtents, other.halfExtents) && Near(radius, other.radius) &&
+           categoryBits == other.categoryBits && maskBits == other.maskBits && Near(center, other.center) &&
+           Near(halfExtents, other.halfExtents) && Near(radius, other.radius) &&
            Near(angleRad, other.angleRad);
 }
 

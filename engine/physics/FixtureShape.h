@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <glm/vec2.hpp>
 
 #include "engine/physics/ColliderShape.h"
@@ -22,6 +23,8 @@ struct FixtureShape {
     float radius = 0.0f;
     float angleRad = 0.0f;
     bool sensor = false;
+    std::uint16_t categoryBits = 0x0001;
+    std::uint16_t maskBits = 0xFFFF;
 
     /// Same body and the same shape within float noise (the frame is not compared).
     [[nodiscard]] bool SameShape(const FixtureShape& other) const noexcept;

@@ -241,6 +241,8 @@ std::optional<FixtureShape> PhysicsModule::Describe(Collider2D& collider) const 
     built.frame = owner ? owner->writtenPose : own;
     built.kind = shape.kind;
     built.sensor = collider.isTrigger;
+    built.categoryBits = collider.categoryBits;
+    built.maskBits = collider.maskBits;
     const glm::vec3 centre = transform.TransformPoint({collider.offset, 0.0f});
     built.center = built.frame.ToLocal({centre.x, centre.y});
     built.angleRad = WrapAngle(own.angleRad - built.frame.angleRad);
@@ -276,6 +278,8 @@ void PhysicsModule::Build(Collider2D& collider, const FixtureShape& wanted) {
         def.shape = &circle;
     }
     def.isSensor = wanted.sensor;
+    def.filter.categoryBits = wanted.categoryBits;
+    def.filter.maskBits = wanted.maskBits;
     def.density = wanted.sensor ? 0.0f : 1.0f;  // a trigger must not shift its body's centre of mass
     def.friction = 0.0f;                        // top-down bodies slide past each other
     def.userData.pointer = reinterpret_cast<std::uintptr_t>(&collider);

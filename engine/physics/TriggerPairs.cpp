@@ -33,6 +33,13 @@ Collider2D& ColliderOf(b2Fixture& fixture) {
     return *reinterpret_cast<Collider2D*>(fixture.GetUserData().pointer);
 }
 
+/// Each side's mask must hold a category of the other, as for solid contacts.
+bool Meet(const b2Fixture& a, const b2Fixture& b) {
+    const b2Filter& fa = a.GetFilterData();
+    const b2Filter& fb = b.GetFilterData();
+    return (fa.maskBits & fb.categoryBits) != 0 && (fb.maskBits & fa.categoryBits) != 0;
+}
+
 std::uint64_t KeyOf(int a, int b) {
     const auto low = static_cast<std::uint32_t>(a < b ? a : b);
     const auto high = static_cast<std::uint32_t>(a < b ? b : a);
@@ -70,6 +77,7 @@ void TriggerPairs::Consider(Collider2D& self, b2Fixture& fixture) {
     const b2Body& bodyB = *fixture.GetBody();
     if (&bodyA == &bodyB) return;
     if (bodyA.GetType() == b2_staticBody && bodyB.GetType() == b2_staticBody) return;
+    if (!Meet(*self.fixture, fixture)) return;
     Collider2D& other = ColliderOf(fixture);
     const std::uint64_t key = KeyOf(self.GetInstanceID(), other.GetInstanceID());
     auto it = pairs.find(key);

@@ -27,7 +27,7 @@ bool Canvas::isRootCanvas() const {
 }
 
 Camera* Canvas::camera() const {
-    if (renderMode != CanvasMode::Camera) return nullptr;
+    if (renderMode == CanvasMode::Overlay) return nullptr;
     if (Camera* chosen = worldCamera.get()) return chosen;
     return Camera::main();
 }
@@ -35,6 +35,10 @@ Camera* Canvas::camera() const {
 bool Canvas::isPlaced() const { return renderMode == CanvasMode::Overlay || camera() != nullptr; }
 
 float Canvas::scaleFactor() const {
+    if (renderMode == CanvasMode::World) {
+        const Camera* cam = camera();
+        return cam ? cam->pixelsPerUnit() * std::abs(transform()->lossyScale().y) : 1.0f;
+    }
     if (const Camera* cam = camera()) return cam->pixelsPerUnit() / kCanvasUnitsPerWorldUnit;
     if (referenceResolution.x <= 0.0f || referenceResolution.y <= 0.0f) return 1.0f;
     const float match = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
@@ -43,6 +47,7 @@ float Canvas::scaleFactor() const {
 }
 
 glm::vec2 Canvas::size() const {
+    if (renderMode == CanvasMode::World) return referenceResolution;
     if (const Camera* cam = camera()) return cam->viewSize() * kCanvasUnitsPerWorldUnit;
     return {ScreenW() / scaleFactor(), ScreenH() / scaleFactor()};
 }
@@ -56,6 +61,7 @@ glm::mat3 Canvas::WorldToRasterMatrix() const {
 }
 
 void Canvas::Place() {
+    if (renderMode == CanvasMode::World) return;  // it stays where its object is
     glm::vec3 position{ScreenW() * 0.5f, ScreenH() * 0.5f, 0.0f};
     float scale = scaleFactor();
     if (const Camera* cam = camera()) {

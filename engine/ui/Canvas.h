@@ -22,6 +22,10 @@ enum class CanvasMode {
     /// Follows a camera: 100 canvas units are one world unit and the canvas object sits at the
     /// camera's x/y, so an element given a world position shows over that point of the world.
     Camera,
+    /// Lies in the world where its object is (a health bar over a character): its object's scale
+    /// maps canvas units to world units (0.01: 100 a unit), its rect is referenceResolution, and
+    /// it is drawn through the main camera (or worldCamera).
+    World,
 };
 
 /// The root of a UI tree. Canvases are drawn after the world, in sortingOrder; inside one, graphics
@@ -32,11 +36,12 @@ class Canvas final : public Drawable {
 public:
     CanvasMode renderMode = CanvasMode::Overlay;
     /// Overlay: the reference screen in canvas units, fitted to the screen by `matchWidthOrHeight`.
+    /// World: the canvas rect in canvas units.
     glm::vec2 referenceResolution{1080.0f, 1920.0f};
     /// Overlay: 0 fits the reference width to the screen width, 1 the reference height to the screen
     /// height; values between blend the two scales (geometrically).
     float matchWidthOrHeight = 1.0f;
-    /// Camera mode: the camera to follow; unset: the main camera.
+    /// Camera and world modes: the camera to follow or draw through; unset: the main camera.
     Ref<Camera> worldCamera;
 
     [[nodiscard]] DrawPass pass() const noexcept override { return DrawPass::Screen; }
@@ -46,7 +51,8 @@ public:
 
     /// True unless another canvas lies above this one.
     [[nodiscard]] bool isRootCanvas() const;
-    /// The camera a camera-mode canvas follows (nullptr in overlay mode or without one).
+    /// The camera a camera-mode canvas follows or a world canvas is seen through (nullptr in overlay
+    /// mode or without one).
     [[nodiscard]] Camera* camera() const;
     /// The canvas size in canvas units (overlay: screen width over the scale, by the reference height).
     [[nodiscard]] glm::vec2 size() const;
@@ -54,7 +60,7 @@ public:
     [[nodiscard]] float scaleFactor() const;
     /// The canvas's world space to raster pixels (origin top-left, y down).
     [[nodiscard]] glm::mat3 WorldToRasterMatrix() const;
-    /// False for a camera-mode canvas without a camera: it is neither drawn nor hit.
+    /// False for a camera or world canvas without a camera: it is neither drawn nor hit.
     [[nodiscard]] bool isPlaced() const;
 
     /// Places the canvas object, lays out every RectTransform below, and returns the graphics to

@@ -2,8 +2,11 @@
 
 #include "game/Components/Helper/Cooldown.h"
 #include "game/Components/Helper/NumberText.h"
+#include "game/Components/Manager/FightManager.h"
 #include "game/Components/Manager/GameManager.h"
 #include "game/Components/Manager/MainController.h"
+#include "game/Components/UI/Main/GameUI.h"
+#include "game/Components/UI/Toast.h"
 
 namespace Components {
 
@@ -20,7 +23,7 @@ void FollowerCard::Awake() {
     card1 = rc->GetGameObject(Key::Card1);
     card2 = rc->GetGameObject(Key::Card2);
     mask = rc->GetComponent<Engine::Image>(Key::Mask);
-    // The summon on a tap belongs to the battle manager and is wired up together with it.
+    button->onClick.Subscribe(this, [this] { TryCall(); });
 }
 
 void FollowerCard::SetData(std::string followerId) {
@@ -45,6 +48,28 @@ void FollowerCard::UpdateHaveCount() {
     if (haveNum) haveNum->text = "x" + NumberText::Of(data->Count);
     if (card1) card1->SetActive(data->Count >= 2);
     if (card2) card2->SetActive(data->Count >= 3);
+}
+
+void FollowerCard::TryCall() {
+    Manager::MainController* root = Manager::MainController::Instance();
+    Manager::GameManager* run = root->GameManager();
+    if (!run->IsFight) return;
+    // IsFight turns true as the road ends, some frames before the battle scene can take a summon.
+    const auto manager = Manager::FightManager::Instance();
+    if (!manager) return;
+    Manager::FollowerData* data = Data();
+    if (run->Energy < data->Config()->need) {
+        root->Toast()->Show("能量不足");
+        return;
+    }
+    if (data->Count == 0) return;
+    run->Energy -= data->Config()->need;
+    data->Count -= 1;
+    manager->CallFollower(*data, true);
+    UI::Main::GameUI* hud = run->GameUI();
+    hud->UpdateFollowerData();
+    hud->UpdateEnergyNum();
+    hud->CardCd();
 }
 
 Engine::Routine FollowerCard::Cd() { return Helper::Cooldown::Run(button.get(), mask); }

@@ -43,6 +43,8 @@ public:
 private:
     /// The run's entry of the card's kind, looked up afresh, or nullptr.
     [[nodiscard]] Manager::FollowerData* Data() const;
+    /// The tap: in a battle, pays the cost and one summon and summons one follower of the kind.
+    void TryCall();
 
     Engine::Ref<Orvane::Tool::ReferenceCollector> rc;
     Engine::Ref<Engine::Button> button;

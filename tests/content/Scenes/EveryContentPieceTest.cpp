@@ -60,11 +60,12 @@ TEST(EveryContentPiece, EveryTemplateInstantiatesAndRunsOnTheRoadWithoutAnErrorL
     for (GameObject* original : templates) {
         // Interface templates go under the canvas, world ones into the scene.
         Transform* parent = original->GetComponent<RectTransform>() ? canvas : nullptr;
-        GameObject* clone = Object::Instantiate(original, parent);
+        // Held by reference: a short-lived template (a shot) may end itself within these frames.
+        const Ref<GameObject> clone = Object::Instantiate(original, parent);
         StepFrames(game);
         EXPECT_EQ(log.Errors(), std::vector<std::string>{}) << "template " << original->name;
         log.Clear();
-        Object::Destroy(clone);
+        if (clone) Object::Destroy(clone);
         game.runtime.Step();
     }
 }

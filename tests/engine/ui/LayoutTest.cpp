@@ -165,4 +165,31 @@ TEST_F(LayoutTest, AGridPlacesTheActiveChildrenInCentredRowsFromTheTop) {
     ExpectNear(cells[4]->size(), {100, 120});
 }
 
+TEST_F(LayoutTest, AWorldCanvasStaysWithItsObjectAndIsDrawnAtItsScale) {
+    GameObject* eye = GameObject::Create("Main Camera");
+    eye->tag = "MainCamera";
+    eye->transform()->SetPosition({0, 0, -10});
+    Camera* camera = eye->AddComponent<Camera>();
+    camera->SetOrthographicSize(9.6f);
+    canvas->gameObject()->SetActive(false);
+
+    // A health bar 1 unit wide over a walker: it goes where the walker goes, not with the camera.
+    GameObject* walker = GameObject::Create("Walker");
+    walker->transform()->SetPosition({2.0f, -1.0f, 0.0f});
+    Canvas* bar = MakeCanvas("Bar");
+    bar->renderMode = CanvasMode::World;
+    bar->referenceResolution = {100.0f, 14.0f};
+    bar->transform()->SetParent(walker->transform(), false);
+    bar->transform()->SetLocalPosition({0.0f, 1.5f, 0.0f});
+    bar->transform()->SetLocalScale(glm::vec3(0.01f));
+    Image* back = MakeImage("Back", bar->transform(), {100, 14});
+    eye->transform()->SetPosition({1.0f, 0.0f, -10.0f});
+    const glm::vec3 expected = camera->WorldToScreenPoint({2.0f, 0.5f, 0.0f});
+    ExpectNear(Canvas::ScreenCenterOf(back), {expected.x, expected.y});
+    runtime.Step();
+    ASSERT_EQ(recorder->calls().size(), 1u);
+    EXPECT_NEAR(recorder->calls()[0].Bounds().width, camera->pixelsPerUnit(), 1e-2f);
+    ExpectNear(glm::vec2(bar->size()), {100.0f, 14.0f});
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 #include "game/Components/Helper/Cooldown.h"
 #include "game/Components/Helper/NumberText.h"
 #include "game/Components/Manager/ConfigManager.h"
+#include "game/Components/Manager/FightManager.h"
 #include "game/Components/Manager/GameManager.h"
 #include "game/Components/Manager/MainController.h"
 #include "game/Components/Manager/Player.h"
@@ -117,7 +118,9 @@ void GameUI::OnSpeedBtnClick() {
 
 void GameUI::OnSkillBtnClick() {
     if (!GameManager()->IsFight) return;
-    // The battle manager casts the skill here once the battle scene exists; the cooldown runs either way.
+    // IsFight turns true as the road ends, some frames before the battle scene and its manager exist.
+    if (const auto manager = Manager::FightManager::Instance()) manager->UseSkill();
+    // The cooldown runs whatever the cast did: cast, refused for energy, or paid without a target.
     StartCoroutine(SkillCd());
 }
 

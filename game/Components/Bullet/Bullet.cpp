@@ -1,0 +1,85 @@
+#include "game/Components/Bullet/Bullet.h"
+
+#include <cmath>
+#include <glm/trigonometric.hpp>
+
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "game/Components/Followers/Follower.h"
+#include "game/Components/Manager/AudioManager.h"
+#include "game/Components/Manager/ConfigManager.h"
+#include "game/Components/Manager/GameManager.h"
+#include "game/Components/Manager/MainController.h"
+#include "game/Components/Manager/Player.h"
+#include "game/Components/Town.h"
+
+namespace Components::Bullet {
+namespace {
+
+using Manager::MainController;
+
+/// A chance (fraction of 1) passes when chance x 100 >= a fresh draw in [0, 100): a chance of 0
+/// still passes one time in a hundred.
+bool Chance(float chance) { return chance * 100.0f >= static_cast<float>(Engine::Random::Range(0, 100)); }
+
+}  // namespace
+
+bool Bullet::IsCritical() const { return Chance(Critical); }
+
+bool Bullet::IsMiss(const Followers::Follower& follower) { return Chance(follower.CurStateData.Dodge); }
+
+bool Bullet::IsMissPlayer() {
+    MainController* root = MainController::Instance();
+    return Chance(root->ConfigManager()->playerConfigs->Get(root->Player()->HealthLevel)->healthConfig.dodge);
+}
+
+void Bullet::CopyStats(const Followers::Follower& attacker) {
+    Attack = attacker.CurStateData.Attack;
+    Range = attacker.CurStateData.Range;
+    IsPlayer = attacker.CurStateData.IsPlayer;
+    Critical = attacker.CurStateData.Critical;
+}
+
+void Bullet::Launch(glm::vec3 dir) {
+    GetComponent<Engine::Rigidbody2D>()->SetVelocity({dir.x * Speed, dir.y * Speed});
+    transform()->SetEulerAngles({0.0f, 0.0f, glm::degrees(std::atan2(dir.y, dir.x)) + 180.0f});
+}
+
+float Bullet::Fly() {
+    LifeDis += Engine::Time::deltaTime() * Speed;
+    return LifeDis;
+}
+
+bool Bullet::Hit(const Engine::Collider2D* other, bool isMelee) {
+    auto* follower = other->GetComponent<Followers::Follower>();
+    auto* town = other->GetComponent<Town>();
+    if (!follower && !town) return false;
+    // Rolled before the side test: a friend's contact spends a draw too.
+    const bool crit = IsCritical();
+    const float damage = crit ? Attack * 2.0f : Attack;
+    MainController* root = MainController::Instance();
+    Manager::GameManager* run = root->GameManager();
+    const glm::vec3 at = other->transform()->position();
+    if (follower && follower->CurStateData.IsPlayer != IsPlayer) {
+        if (isMelee && follower->CurStateData.IsFlyer) return false;
+        if (IsMiss(*follower)) {
+            run->ShowMiss(at);
+            return false;
+        }
+        root->AudioManager()->PlaySound(Manager::SoundType::Hit);
+        if (crit) run->ShowCritical(at);
+        follower->TakeDamage(damage);
+        return true;
+    }
+    if (town && town->isPlayer != IsPlayer) {
+        if (crit) run->ShowCritical(at);
+        root->AudioManager()->PlaySound(Manager::SoundType::Hit);
+        town->TakeDamage(damage);
+        return true;
+    }
+    return false;
+}
+
+}  // namespace Components::Bullet
