@@ -14,9 +14,13 @@
 #include "game/Components/Manager/Player.h"
 #include "game/Components/Manager/RoadManager.h"
 #include "game/Components/UI/Main/GameUI.h"
+#include "game/Components/UI/Main/LoginPage.h"
+#include "game/Components/UI/Main/MainPage.h"
 #include "game/Components/UI/SlotMachines.h"
 #include "game/Components/UI/SpiritGacha.h"
 #include "game/Configs/Constant.h"
+#include "services/Store/ComplianceDialog.h"
+#include "services/Store/LoginDialog.h"
 
 namespace App {
 namespace {
@@ -37,6 +41,13 @@ Engine::Selectable* FirstInteractableIn(const Engine::Component* popup) {
     for (Engine::Button* button : popup->GetComponentsInChildren<Engine::Button>())
         if (button->IsInteractable()) return button;
     return nullptr;
+}
+
+/// The interactable button on the active object of this name, or null.
+Engine::Selectable* TappableNamed(const char* name) {
+    Engine::GameObject* object = Engine::GameObject::Find(name);
+    auto* button = object ? object->GetComponent<Engine::Button>() : nullptr;
+    return button && button->IsInteractable() ? button : nullptr;
 }
 
 }  // namespace
@@ -66,6 +77,7 @@ void Autoplay::EndOfFrame() {
 }
 
 Engine::Selectable* Autoplay::Choose() {
+    if (Engine::Selectable* gate = MenuButton()) return gate;
     if (Engine::Selectable* popup = OpenPopupButton()) return popup;
     GameManager* run = Run();
     if (!run || !run->CurStage()) return nullptr;
@@ -74,6 +86,28 @@ Engine::Selectable* Autoplay::Choose() {
         return CastableSkill();
     }
     return LaneButton();
+}
+
+Engine::Selectable* Autoplay::MenuButton() {
+    // One way in: once a run has started, the way back from it leads to the menu and stays there.
+    if (GameManager* run = Run(); !run || run->CurStage()) return nullptr;
+    // The store's dialogs lie over everything: answer them as an adult first.
+    if (Engine::Selectable* login = TappableNamed(Services::Store::LoginDialog::kLoginButton)) return login;
+    if (Engine::Selectable* adult = TappableNamed(Services::Store::ComplianceDialog::kAdultButton))
+        return adult;
+    Engine::GameObject* canvas = Engine::GameObject::Find(MainController::Key::Canvas);
+    if (!canvas) return nullptr;
+    if (canvas->GetComponentInChildren<Components::UI::Main::LoginPage>()) {
+        if (Engine::GameObject::Find(Services::Store::LoginDialog::kName) ||
+            Engine::GameObject::Find(Services::Store::ComplianceDialog::kName))
+            return nullptr;
+        using Key = Components::UI::Main::LoginPage::Key;
+        Engine::GameObject* tick = Engine::GameObject::Find(Key::AgreeBtn);
+        Engine::Transform* gou = tick ? tick->transform()->Find(Key::Gou) : nullptr;
+        return TappableNamed(gou && gou->gameObject()->activeSelf() ? Key::TapTapBtn : Key::AgreeBtn);
+    }
+    if (!canvas->GetComponentInChildren<Components::UI::Main::MainPage>()) return nullptr;
+    return TappableNamed(Components::UI::Main::MainPage::Key::StartBtn);
 }
 
 Engine::Selectable* Autoplay::OpenPopupButton() {

@@ -23,7 +23,8 @@ struct AutoplayReport {
     [[nodiscard]] std::string Line() const;
 };
 
-/// A simple player for whole playthroughs: it taps every pop-up that waits for a tap, taps a
+/// A simple player for whole playthroughs: it logs in from the login page and departs from the
+/// main menu, taps every pop-up that waits for a tap, taps a
 /// follower card whenever one is ready and affordable, casts the skill when its cost is at hand
 /// and an enemy is alive, and changes lanes now and then. Its taps go through the platform's
 /// pointer reports, as a finger's would, so blockers, cooldowns and locked buttons all count.
@@ -38,6 +39,9 @@ public:
 private:
     /// The control to tap this frame, or null.
     [[nodiscard]] Engine::Selectable* Choose();
+    /// The way from the login page to the run: the tick, the store login, the store's dialogs
+    /// answered as an adult, then the main menu's start button; nothing once a run has started.
+    [[nodiscard]] static Engine::Selectable* MenuButton();
     [[nodiscard]] static Engine::Selectable* OpenPopupButton();
     [[nodiscard]] static Engine::Selectable* ReadyCard();
     [[nodiscard]] static Engine::Selectable* CastableSkill();

@@ -74,7 +74,7 @@ const std::vector<Flag>& Flags() {
              parsed.startRun = true;
              return std::string();
          }},
-        {"--autoplay", nullptr, "a simple player plays the run (from the first stage) and reports it",
+        {"--autoplay", nullptr, "a simple player logs in, departs from the main menu, plays and reports it",
          [](const std::string&, Parsed& parsed) {
              parsed.autoplay = true;
              return std::string();

@@ -19,9 +19,9 @@ int main(int argc, char** argv) {
             break;
     }
     if (!parsed.autoplay) return App::Game::Run(parsed.options, parsed.startRun);
-    // Until the menus lead into a run, an autoplayed game starts its run as --start-run does.
+    // An autoplayed game logs in and departs from the main menu as a player does.
     App::AutoplayReport report;
-    const int code = App::Game::Run(parsed.options, true, [&report](Engine::Runtime& runtime) {
+    const int code = App::Game::Run(parsed.options, parsed.startRun, [&report](Engine::Runtime& runtime) {
         runtime.AddModule<App::Autoplay>(report);
     });
     std::printf("%s\n", report.Line().c_str());

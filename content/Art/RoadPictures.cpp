@@ -14,6 +14,12 @@ namespace {
 using V = glm::vec2;
 
 /// Road tiles repeat every kTileW pixels; all their patterns have a period that divides it.
+/// The cart picture and its wheel hubs; content/skeletons/Car.json places the wheels on the same hubs.
+constexpr glm::ivec2 kCartSize{340, 270};
+constexpr float kCartWheelX[] = {92.0f, 238.0f};
+constexpr float kCartWheelY = 208.0f;
+constexpr float kCartPivotY = 0.28f;
+
 constexpr int kTileW = 600;
 constexpr int kTileH = 1240;
 /// Pixel rows of the tile (the tile's top is world y 5.6, 100 pixels per unit).
@@ -217,8 +223,21 @@ Pixmap Paifang() {
 }
 
 /// The wooden cart, facing right, with three ghost followers riding in it and a lantern in front.
-Pixmap Cart() {
-    Pixmap pixmap(340, 270);
+/// The cart's wheel about its hub, with six spokes and a gold cap.
+void PaintCartWheel(Painter& p, V hub) {
+    p.FillOutlined(Painter::Circle(hub, 44), Palette::Wood, Palette::Ink, 5);
+    p.Fill(Painter::Circle(hub, 34), Shade(Palette::Wood, 0.45f));
+    for (int spoke = 0; spoke < 6; ++spoke) {
+        const float a = static_cast<float>(spoke) * 3.14159265f / 6.0f;
+        const V d(std::cos(a) * 34.0f, std::sin(a) * 34.0f);
+        p.Fill(Painter::Segment(hub - d, hub + d, 3.5f), Palette::Wood);
+    }
+    p.FillOutlined(Painter::Circle(hub, 9), Palette::Gold, Palette::Ink, 3);
+}
+
+/// The cart without its wheels: the ghost passengers, the lantern pole and the wooden box.
+Pixmap CartBody() {
+    Pixmap pixmap(kCartSize.x, kCartSize.y);
     Painter p(pixmap);
     p.Fill(Painter::Ellipse({170, 258}, {140, 10}), Palette::Ink.WithAlpha(110));
     FollowerPictures::PaintFigure(p, "PaperMan", {38, 34}, 96);
@@ -237,17 +256,22 @@ Pixmap Cart() {
     p.Fill(Painter::Segment({165, 144}, {165, 176}, 2.5f), Palette::LanternRed);
     p.Fill(Painter::Segment({154, 158}, {176, 158}, 2.5f), Palette::LanternRed);
     p.Fill(Painter::Segment({290, 186}, {336, 200}, 4), Palette::WoodDark);
-    for (float x : {92.0f, 238.0f}) {
-        const V hub(x, 208);
-        p.FillOutlined(Painter::Circle(hub, 44), Palette::Wood, Palette::Ink, 5);
-        p.Fill(Painter::Circle(hub, 34), Shade(Palette::Wood, 0.45f));
-        for (int spoke = 0; spoke < 6; ++spoke) {
-            const float a = static_cast<float>(spoke) * 3.14159265f / 6.0f;
-            const V d(std::cos(a) * 34.0f, std::sin(a) * 34.0f);
-            p.Fill(Painter::Segment(hub - d, hub + d, 3.5f), Palette::Wood);
-        }
-        p.FillOutlined(Painter::Circle(hub, 9), Palette::Gold, Palette::Ink, 3);
-    }
+    return pixmap;
+}
+
+/// The whole cart of the road: the body on its two wheels.
+Pixmap Cart() {
+    Pixmap pixmap = CartBody();
+    Painter p(pixmap);
+    for (float x : kCartWheelX) PaintCartWheel(p, {x, kCartWheelY});
+    return pixmap;
+}
+
+/// One wheel alone, for the main menu's animated cart.
+Pixmap CartWheel() {
+    Pixmap pixmap(100, 100);
+    Painter p(pixmap);
+    PaintCartWheel(p, {50, 50});
     return pixmap;
 }
 
@@ -518,7 +542,9 @@ void RoadPictures::AddTo(SpriteLibrary::Catalogue& pictures) {
     pictures["RoadLantern"] = {RoadLantern, {50.0f / 180.0f, 0.0f}};
     pictures["StoneLantern"] = {StoneLantern, {0.5f, 0.0f}};
     pictures["Paifang"] = {Paifang, {0.5f, 0.0f}};
-    pictures["Cart"] = {Cart, {0.5f, 0.28f}};
+    pictures["Cart"] = {Cart, {0.5f, kCartPivotY}};
+    pictures["CartBody"] = {CartBody, {0.5f, kCartPivotY}};
+    pictures["CartWheel"] = {CartWheel};
     pictures["PickupPlate"] = {PickupPlate};
     pictures["PickupEnergy"] = {EnergyIcon};
     pictures["PickupFollower"] = {FollowerIcon};

@@ -10,6 +10,7 @@
 #include "content/Art/FollowerPictures.h"
 #include "content/Art/HudPictures.h"
 #include "content/Art/LoginPictures.h"
+#include "content/Art/MenuPictures.h"
 #include "content/Art/PictureCache.h"
 #include "content/Art/PopupPictures.h"
 #include "content/Art/RoadPictures.h"
@@ -27,6 +28,7 @@ const SpriteLibrary::Catalogue& SpriteLibrary::Pictures() {
         PopupPictures::AddTo(pictures);
         RoadPictures::AddTo(pictures);
         HudPictures::AddTo(pictures);
+        MenuPictures::AddTo(pictures);
         LoginPictures::AddTo(pictures);
         return pictures;
     }();

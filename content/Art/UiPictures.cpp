@@ -70,6 +70,8 @@ void UiPictures::AddTo(SpriteLibrary::Catalogue& pictures) {
     pictures["PanelWide"] = {[] { return PaperPanel(960, 640); }};
     pictures["ButtonRed"] = {
         [] { return ButtonFace(320, 120, Palette::LanternOrange, Palette::LanternRed, Palette::Ink); }};
+    pictures["ButtonRedLarge"] = {
+        [] { return ButtonFace(640, 210, Palette::LanternOrange, Palette::LanternRed, Palette::Ink); }};
     pictures["ButtonJade"] = {
         [] { return ButtonFace(320, 120, Palette::Jade, Palette::JadeDark, Palette::Ink); }};
     pictures["ButtonGold"] = {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/Builders/FollowerCardFace.h"
 #include "content/Builders/UiColors.h"
 #include "content/Builders/UiFactory.h"
 #include "engine/core/GameObject.h"
@@ -20,22 +21,6 @@ constexpr float kCardStep = 208.0f;
 
 const Engine::Color kClear{1.0f, 1.0f, 1.0f, 0.0f};
 
-/// A picture that takes no clicks (decoration over the road must not swallow taps).
-Engine::Image* Deco(Engine::Transform* parent, const std::string& name, const std::string& sprite,
-                    const Place& place, Engine::Color color = Engine::Color::white()) {
-    Engine::Image* image = UiFactory::Picture(parent, name, sprite, place, color);
-    image->raycastTarget = false;
-    return image;
-}
-
-/// A big outlined number or word.
-Engine::Text* Number(Engine::Transform* parent, const std::string& name, const std::string& text, int size,
-                     const Place& place, Engine::Color color = Engine::Color::white(),
-                     Engine::TextAnchor alignment = Engine::TextAnchor::MiddleCenter) {
-    return UiFactory::Label(parent, name, text, size, place, color, alignment,
-                            static_cast<float>(size) / 12.0f);
-}
-
 /// A locked button keeps its face opaque, only greyed: the cooldown shade shows the lock.
 void GreyWhenLocked(Engine::Button* button) {
     button->disabledColor = Engine::Color{0.72f, 0.72f, 0.72f, 1.0f};
@@ -43,7 +28,7 @@ void GreyWhenLocked(Engine::Button* button) {
 
 /// A shade drained by its fill amount, empty until a cooldown starts.
 Engine::Image* CooldownShade(Engine::Transform* parent, const std::string& name, const std::string& sprite) {
-    Engine::Image* shade = Deco(parent, name, sprite, Place::Fill());
+    Engine::Image* shade = UiFactory::Decoration(parent, name, sprite, Place::Fill());
     shade->type = Engine::ImageType::Filled;
     shade->fillMethod = Engine::FillMethod::Radial360;
     shade->fillOrigin = 2;
@@ -62,33 +47,23 @@ void BuildCard(Engine::Transform* layout, int index) {
     auto* rc = card->AddComponent<Orvane::Tool::ReferenceCollector>();
     auto* button = card->AddComponent<Engine::Button>();
 
-    Engine::Image* card2 = Deco(t, "Card2", "HudCardBack", {{0.5f, 0.5f}, {14.0f, 14.0f}, kCardSize});
-    Engine::Image* card1 = Deco(t, "Card1", "HudCardBack", {{0.5f, 0.5f}, {7.0f, 7.0f}, kCardSize},
-                                Engine::Color{0.85f, 0.85f, 0.85f, 1.0f});
-    Engine::Image* face = Deco(t, "Face", "HudCard", Place::Fill());
-    button->targetGraphic = face;
+    Engine::Image* card2 =
+        UiFactory::Decoration(t, "Card2", "HudCardBack", {{0.5f, 0.5f}, {14.0f, 14.0f}, kCardSize});
+    Engine::Image* card1 =
+        UiFactory::Decoration(t, "Card1", "HudCardBack", {{0.5f, 0.5f}, {7.0f, 7.0f}, kCardSize},
+                              Engine::Color{0.85f, 0.85f, 0.85f, 1.0f});
+    const FollowerCardFace::Parts face = FollowerCardFace::Build(t);
+    button->targetGraphic = face.face;
     GreyWhenLocked(button);
-    Engine::Image* icon = Deco(t, "Icon", "PaperManIcon", {{0.5f, 0.5f}, {0.0f, 22.0f}, {136.0f, 136.0f}});
-
-    Deco(t, "NeedFire", "GhostFire", {{0.0f, 1.0f}, {-6.0f, 8.0f}, {70.0f, 70.0f}, {0.0f, 1.0f}});
-    Engine::Text* need = Number(t, "Need", "2", 36, {{0.0f, 1.0f}, {29.0f, -23.0f}, {60.0f, 50.0f}});
-    Engine::Text* haveNum =
-        Number(t, "HaveNum", "x3", 40, {{1.0f, 1.0f}, {-12.0f, -10.0f}, {110.0f, 50.0f}, {1.0f, 1.0f}},
-               UiColors::Gold, Engine::TextAnchor::MiddleRight);
-
-    Deco(t, "AttackMark", "AttackMark", {{0.5f, 0.0f}, {-74.0f, 40.0f}, {32.0f, 32.0f}});
-    Engine::Text* attack =
-        Number(t, "Attack", "8", 28, {{0.5f, 0.0f}, {-57.0f, 40.0f}, {66.0f, 40.0f}, {0.0f, 0.5f}},
-               Engine::Color::white(), Engine::TextAnchor::MiddleLeft);
-    Deco(t, "HpMark", "HealthMark", {{0.5f, 0.0f}, {22.0f, 40.0f}, {32.0f, 32.0f}});
-    Engine::Text* hp = Number(t, "Hp", "60", 28, {{0.5f, 0.0f}, {39.0f, 40.0f}, {54.0f, 40.0f}, {0.0f, 0.5f}},
-                              Engine::Color::white(), Engine::TextAnchor::MiddleLeft);
+    Engine::Text* haveNum = UiFactory::Number(t, "HaveNum", "x3", 40,
+                                              {{1.0f, 1.0f}, {-12.0f, -10.0f}, {110.0f, 50.0f}, {1.0f, 1.0f}},
+                                              UiColors::Gold, Engine::TextAnchor::MiddleRight);
     Engine::Image* mask = CooldownShade(t, "Mask", "HudCardMask");
 
-    rc->Add(Components::FollowerCard::Key::Need, need->gameObject());
-    rc->Add(Components::FollowerCard::Key::Icon, icon->gameObject());
-    rc->Add(Components::FollowerCard::Key::Attack, attack->gameObject());
-    rc->Add(Components::FollowerCard::Key::Hp, hp->gameObject());
+    rc->Add(Components::FollowerCard::Key::Need, face.need->gameObject());
+    rc->Add(Components::FollowerCard::Key::Icon, face.icon->gameObject());
+    rc->Add(Components::FollowerCard::Key::Attack, face.attack->gameObject());
+    rc->Add(Components::FollowerCard::Key::Hp, face.hp->gameObject());
     rc->Add(Components::FollowerCard::Key::HaveNum, haveNum->gameObject());
     rc->Add(Components::FollowerCard::Key::Card1, card1->gameObject());
     rc->Add(Components::FollowerCard::Key::Card2, card2->gameObject());
@@ -99,25 +74,27 @@ void BuildCard(Engine::Transform* layout, int index) {
 /// The top bar: pause, mileage, the waves banner, the power row and the ad button.
 void BuildTopBar(Engine::Transform* hud, Orvane::Tool::ReferenceCollector* rc) {
     Engine::Transform* bar =
-        Deco(hud, "TopBar", "HudBarTop",
-             {{0.5f, 1.0f}, {0.0f, 0.0f}, {UiFactory::DesignWidth, 170.0f}, {0.5f, 1.0f}})
+        UiFactory::Decoration(hud, "TopBar", "HudBarTop",
+                              {{0.5f, 1.0f}, {0.0f, 0.0f}, {UiFactory::DesignWidth, 170.0f}, {0.5f, 1.0f}})
             ->transform();
     const glm::vec2 left{0.0f, 0.5f}, right{1.0f, 0.5f};
     Engine::Button* pause =
         UiFactory::MakeButton(bar, "PauseBtn", "PauseButton", "", {left, {88.0f, 8.0f}, {104.0f, 104.0f}});
-    Engine::Transform* plate =
-        Deco(bar, "MileagePlate", "HudPlate", {left, {155.0f, 8.0f}, {250.0f, 84.0f}, {0.0f, 0.5f}})
-            ->transform();
-    Engine::Text* mileage = Number(plate, "Mileage", "0.00km", 42, Place::Fill(), UiColors::Paper);
+    Engine::Transform* plate = UiFactory::Decoration(bar, "MileagePlate", "HudPlate",
+                                                     {left, {155.0f, 8.0f}, {250.0f, 84.0f}, {0.0f, 0.5f}})
+                                   ->transform();
+    Engine::Text* mileage = UiFactory::Number(plate, "Mileage", "0.00km", 42, Place::Fill(), UiColors::Paper);
     Engine::Transform* banner =
-        Deco(bar, "WaveBanner", "WaveBanner", {{0.5f, 0.5f}, {0.0f, 8.0f}, {280.0f, 90.0f}})->transform();
-    Engine::Text* waves = Number(banner, "FightCount", "还剩2波", 44, Place::Fill(), UiColors::Paper);
+        UiFactory::Decoration(bar, "WaveBanner", "WaveBanner", {{0.5f, 0.5f}, {0.0f, 8.0f}, {280.0f, 90.0f}})
+            ->transform();
+    Engine::Text* waves =
+        UiFactory::Number(banner, "FightCount", "还剩2波", 44, Place::Fill(), UiColors::Paper);
 
     Engine::GameObject* power =
         UiFactory::Node(bar, "PowerLayout", {right, {-150.0f, 8.0f}, {230.0f, 50.0f}, {1.0f, 0.5f}});
     for (int i = 0; i < 5; ++i)
-        Deco(power->transform(), "Pip" + std::to_string(i + 1), "PowerPip",
-             {{0.0f, 0.5f}, {20.0f + 47.0f * static_cast<float>(i), 0.0f}, {40.0f, 48.0f}});
+        UiFactory::Decoration(power->transform(), "Pip" + std::to_string(i + 1), "PowerPip",
+                              {{0.0f, 0.5f}, {20.0f + 47.0f * static_cast<float>(i), 0.0f}, {40.0f, 48.0f}});
     Engine::Button* ad =
         UiFactory::MakeButton(bar, "AdBtn", "AdButton", "", {right, {-88.0f, 8.0f}, {104.0f, 104.0f}});
 
@@ -132,21 +109,22 @@ void BuildTopBar(Engine::Transform* hud, Orvane::Tool::ReferenceCollector* rc) {
 /// also the skill button, with its cost.
 void BuildBottom(Engine::Transform* hud, Orvane::Tool::ReferenceCollector* rc) {
     const glm::vec2 bottomLeft{0.0f, 0.0f}, bottomRight{1.0f, 0.0f};
-    Deco(hud, "BottomBar", "HudBarBottom",
-         {{0.5f, 0.0f}, {0.0f, 0.0f}, {UiFactory::DesignWidth, 330.0f}, {0.5f, 0.0f}});
+    UiFactory::Decoration(hud, "BottomBar", "HudBarBottom",
+                          {{0.5f, 0.0f}, {0.0f, 0.0f}, {UiFactory::DesignWidth, 330.0f}, {0.5f, 0.0f}});
     Engine::GameObject* cards = UiFactory::Node(
         hud, "CardLayout", {{0.5f, 0.0f}, {0.0f, 168.0f}, {UiFactory::DesignWidth - 40.0f, kCardSize.y}});
     for (int i = 0; i < kCards; ++i) BuildCard(cards->transform(), i);
 
     Engine::Transform* energy =
-        Deco(hud, "EnergyPlate", "HudPlate", {bottomLeft, {60.0f, 360.0f}, {240.0f, 92.0f}, {0.0f, 0.0f}})
+        UiFactory::Decoration(hud, "EnergyPlate", "HudPlate",
+                              {bottomLeft, {60.0f, 360.0f}, {240.0f, 92.0f}, {0.0f, 0.0f}})
             ->transform();
     Engine::GameObject* energyPos =
         UiFactory::Node(energy, "EnergyPos", {{0.0f, 0.5f}, {8.0f, 6.0f}, {120.0f, 120.0f}});
-    Deco(energyPos->transform(), "Fire", "GhostFire", Place::Fill());
-    Engine::Text* energyNum =
-        Number(energy, "EnergyNum", "4", 68, {{0.0f, 0.5f}, {80.0f, 0.0f}, {150.0f, 92.0f}, {0.0f, 0.5f}},
-               UiColors::Spirit, Engine::TextAnchor::MiddleLeft);
+    UiFactory::Decoration(energyPos->transform(), "Fire", "GhostFire", Place::Fill());
+    Engine::Text* energyNum = UiFactory::Number(energy, "EnergyNum", "4", 68,
+                                                {{0.0f, 0.5f}, {80.0f, 0.0f}, {150.0f, 92.0f}, {0.0f, 0.5f}},
+                                                UiColors::Spirit, Engine::TextAnchor::MiddleLeft);
 
     Engine::Button* speed = UiFactory::MakeButton(hud, "SpeedBtn", "SpeedButton", "倍速x1",
                                                   {bottomRight, {-400.0f, 420.0f}, {230.0f, 96.0f}}, 42);
@@ -155,12 +133,12 @@ void BuildBottom(Engine::Transform* hud, Orvane::Tool::ReferenceCollector* rc) {
                                                   {bottomRight, {-150.0f, 490.0f}, {220.0f, 220.0f}});
     GreyWhenLocked(skill);
     Engine::Image* skillMask = CooldownShade(skill->transform(), "SkillMask", "WheelShade");
-    Engine::Transform* costPlate =
-        Deco(hud, "SkillCostPlate", "HudPlate", {bottomRight, {-150.0f, 372.0f}, {130.0f, 58.0f}})
-            ->transform();
-    Deco(costPlate, "Fire", "GhostFire", {{0.0f, 0.5f}, {22.0f, 4.0f}, {56.0f, 56.0f}});
-    Engine::Text* skillCost = Number(costPlate, "SkillCost", "3", 40,
-                                     {{0.0f, 0.5f}, {84.0f, 0.0f}, {60.0f, 58.0f}}, UiColors::Spirit);
+    Engine::Transform* costPlate = UiFactory::Decoration(hud, "SkillCostPlate", "HudPlate",
+                                                         {bottomRight, {-150.0f, 372.0f}, {130.0f, 58.0f}})
+                                       ->transform();
+    UiFactory::Decoration(costPlate, "Fire", "GhostFire", {{0.0f, 0.5f}, {22.0f, 4.0f}, {56.0f, 56.0f}});
+    Engine::Text* skillCost = UiFactory::Number(
+        costPlate, "SkillCost", "3", 40, {{0.0f, 0.5f}, {84.0f, 0.0f}, {60.0f, 58.0f}}, UiColors::Spirit);
 
     rc->Add(Components::UI::Main::GameUI::Key::EnergyNum, energyNum->gameObject());
     rc->Add(Components::UI::Main::GameUI::Key::SkillBtn, skill->gameObject());
@@ -181,8 +159,8 @@ Engine::GameObject* HudBuilder::Build(Engine::Transform* canvas) {
 
     BuildTopBar(hud->transform(), rc);
     BuildBottom(hud->transform(), rc);
-    Engine::Image* icon =
-        Deco(hud->transform(), "PickUpIcon", "GhostFire", {{0.5f, 0.5f}, {0.0f, 0.0f}, {84.0f, 84.0f}});
+    Engine::Image* icon = UiFactory::Decoration(hud->transform(), "PickUpIcon", "GhostFire",
+                                                {{0.5f, 0.5f}, {0.0f, 0.0f}, {84.0f, 84.0f}});
     icon->gameObject()->SetActive(false);
     rc->Add(Components::UI::Main::GameUI::Key::PickUpIcon, icon->gameObject());
 

@@ -64,6 +64,19 @@ Engine::Text* UiFactory::Label(Engine::Transform* parent, const std::string& nam
     return label;
 }
 
+Engine::Image* UiFactory::Decoration(Engine::Transform* parent, const std::string& name,
+                                     const std::string& sprite, const Place& place, Engine::Color color) {
+    Engine::Image* image = Picture(parent, name, sprite, place, color);
+    image->raycastTarget = false;
+    return image;
+}
+
+Engine::Text* UiFactory::Number(Engine::Transform* parent, const std::string& name, const std::string& text,
+                                int fontSize, const Place& place, Engine::Color color,
+                                Engine::TextAnchor alignment) {
+    return Label(parent, name, text, fontSize, place, color, alignment, static_cast<float>(fontSize) / 12.0f);
+}
+
 Engine::Button* UiFactory::MakeButton(Engine::Transform* parent, const std::string& name,
                                       const std::string& sprite, const std::string& caption,
                                       const Place& place, int fontSize) {

@@ -37,6 +37,15 @@ public:
                                int fontSize, const Place& place, Engine::Color color = Engine::Color::white(),
                                Engine::TextAnchor alignment = Engine::TextAnchor::MiddleCenter,
                                float outline = 0.0f);
+    /// A picture that takes no clicks (decoration over a button or the road must not swallow taps).
+    static Engine::Image* Decoration(Engine::Transform* parent, const std::string& name,
+                                     const std::string& sprite, const Place& place,
+                                     Engine::Color color = Engine::Color::white());
+    /// A big number or word with an outline of a twelfth of its size.
+    static Engine::Text* Number(Engine::Transform* parent, const std::string& name, const std::string& text,
+                                int fontSize, const Place& place,
+                                Engine::Color color = Engine::Color::white(),
+                                Engine::TextAnchor alignment = Engine::TextAnchor::MiddleCenter);
     /// A button with a face sprite and a centred caption (no caption for "").
     static Engine::Button* MakeButton(Engine::Transform* parent, const std::string& name,
                                       const std::string& sprite, const std::string& caption,

@@ -1,9 +1,14 @@
 #include "content/Scenes/MainScene.h"
 
+#include "content/Behaviours/ShowRewardOnClick.h"
 #include "content/Builders/UiFactory.h"
+#include "content/Builders/WorldFactory.h"
 #include "content/Scenes/SceneCamera.h"
 #include "content/Sound/AudioLibrary.h"
+#include "content/Templates/MainPageTemplate.h"
+#include "content/Templates/RoadTemplates.h"
 #include "engine/audio/AudioSource.h"
+#include "game/Components/Manager/AdManager.h"
 #include "game/Components/Manager/AudioManager.h"
 #include "game/Components/Manager/ConfigManager.h"
 #include "game/Components/Manager/GameManager.h"
@@ -15,6 +20,9 @@ namespace Content {
 namespace {
 
 using namespace Components::Manager;
+
+/// The road's height, so that its upper lane runs under the menu's vehicle.
+constexpr float kRoadY = MainPageTemplate::kCarY / 100.0f - 4.0f;
 
 void AddConfigManager(Engine::Transform* root, const ConfigTables& tables) {
     auto* configs = Engine::GameObject::Create("ConfigManager", root)->AddComponent<ConfigManager>();
@@ -62,6 +70,21 @@ void AddGameManager(Engine::Transform* root, const Templates& templates) {
     object->AddComponent<GameManager>();
 }
 
+/// The world behind the menus: the camera carries the moon and the far mountains, and a stretch
+/// of road runs under the menu's vehicle, long enough for its drive off.
+void BuildBackdrop() {
+    Engine::GameObject* camera = SceneCamera::Create({0.0f, 0.0f, -10.0f});
+    WorldFactory::Picture(camera->transform(), "Moon", "Moon", {-3.3f, 7.1f, 10.0f}, -100);
+    WorldFactory::Picture(camera->transform(), "Mountains", "Mountains", {0.0f, kRoadY + 5.3f, 10.0f}, -90,
+                          2.0f);
+
+    Engine::GameObject* road = Engine::GameObject::Create("Road");
+    road->transform()->SetPosition({0.0f, kRoadY, 0.0f});
+    RoadTemplates::LayTiles(road->transform(), -4.0f * RoadTemplates::kTileLength, 10);
+    for (float x = -20.0f; x < 36.0f; x += 12.0f)
+        WorldFactory::Picture(road->transform(), "Lantern", "RoadLantern", {x, 5.05f, 0.0f}, -40);
+}
+
 }  // namespace
 
 void MainScene::Build(const Templates& templates, const ConfigTables& tables) {
@@ -75,11 +98,10 @@ void MainScene::Build(const Templates& templates, const ConfigTables& tables) {
     AddAudioManager(root->transform());
     AddGameManager(root->transform(), templates);
 
-    SceneCamera::Create({0.0f, 0.0f, -10.0f});
-
-    Engine::Canvas* canvas = UiFactory::CreateCanvas(Components::Manager::MainController::Key::Canvas,
-                                                     Engine::CanvasMode::Overlay);
-    UiFactory::Picture(canvas->transform(), "Background", "NightSky", Place::Fill());
+    Engine::GameObject::Create(ShowRewardOnClick::AdManagerName)->AddComponent<AdManager>();
+    BuildBackdrop();
+    // The canvas follows the camera, so the menu's vehicle has a place in the world to drive off from.
+    UiFactory::CreateCanvas(MainController::Key::Canvas, Engine::CanvasMode::Camera);
 }
 
 }  // namespace Content

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/Art/SpriteLibrary.h"
+#include "content/Builders/PopupFrame.h"
 #include "content/Builders/SkeletonFiles.h"
 #include "content/Builders/UiColors.h"
 #include "content/Builders/UiFactory.h"
@@ -18,7 +19,6 @@
 namespace Content {
 namespace {
 
-const Engine::Color kDim{0.02f, 0.02f, 0.07f, 0.74f};
 const Engine::Color kEmber{1.0f, 0.78f, 0.4f, 1.0f};
 
 /// A UI skeleton that keeps playing while the game is paused.
@@ -38,27 +38,11 @@ void AddTapTarget(Engine::GameObject* object) {
     button->disabledColor = Engine::Color::white();
 }
 
-/// The pop-up's root over the whole screen, fitted to its width as the HUD is: a dim layer that
-/// stops every tap below, a panel of `panelSize` and the title ribbon on its top edge. Returns the
-/// panel.
-Engine::Transform* PopupFrame(Engine::GameObject* popup, const char* title, glm::vec2 panelSize) {
-    UiFactory::FitToScreenWidth(popup);
-    UiFactory::Picture(popup->transform(), "Blocker", "", Place::Fill(), kDim);
-    Engine::Transform* panel =
-        UiFactory::Picture(popup->transform(), "Panel", "PopupPanel", {{0.5f, 0.5f}, {0, 0}, panelSize})
-            ->transform();
-    Engine::Transform* ribbon =
-        UiFactory::Picture(panel, "Ribbon", "PopupRibbon", {{0.5f, 1.0f}, {0, -6}, {660, 160}})->transform();
-    UiFactory::Label(ribbon, "Title", title, 66, {{0.5f, 0.5f}, {0, 6}, {560, 110}}, UiColors::Gold,
-                     Engine::TextAnchor::MiddleCenter, 5.0f);
-    return panel;
-}
-
 }  // namespace
 
 Engine::GameObject* PopupTemplates::BuildSlotMachines() {
     Engine::GameObject* popup = Engine::GameObject::CreateTemplate("SlotMachines");
-    Engine::Transform* panel = PopupFrame(popup, "转运灯笼机", {980, 1360});
+    Engine::Transform* panel = PopupFrame::Build(popup, "转运灯笼机", {980, 1360});
     UiFactory::Label(panel, "Hint", "三宝同现，通票翻倍", 42, {{0.5f, 1.0f}, {0, -180}, {800, 70}},
                      UiColors::Paper);
 
@@ -91,7 +75,7 @@ Engine::GameObject* PopupTemplates::BuildSlotMachines() {
 
 Engine::GameObject* PopupTemplates::BuildSpiritGacha() {
     Engine::GameObject* popup = Engine::GameObject::CreateTemplate("SpiritGacha");
-    Engine::Transform* panel = PopupFrame(popup, "翻牌聚魂", {980, 1640});
+    Engine::Transform* panel = PopupFrame::Build(popup, "翻牌聚魂", {980, 1640});
     UiFactory::Label(panel, "Hint", "翻出三张同品魂火，即得精魄", 42, {{0.5f, 1.0f}, {0, -196}, {860, 70}},
                      UiColors::Paper);
 

@@ -1,7 +1,7 @@
 #include "content/Templates/Templates.h"
 
 #include "content/Templates/LoginPageTemplate.h"
-#include "content/Templates/PageTemplates.h"
+#include "content/Templates/MainPageTemplate.h"
 #include "content/Templates/PopupTemplates.h"
 #include "content/Templates/RewardTemplates.h"
 #include "content/Templates/ToastTemplate.h"
@@ -12,7 +12,7 @@ Templates Templates::Build() {
     Templates templates;
     templates.toast = ToastTemplate::Build();
     templates.loginPage = LoginPageTemplate::Build();
-    templates.mainPage = PageTemplates::BuildMainPage();
+    templates.mainPage = MainPageTemplate::Build();
     templates.slotMachines = PopupTemplates::BuildSlotMachines();
     templates.spiritGacha = PopupTemplates::BuildSpiritGacha();
     templates.dropUI = RewardTemplates::BuildDropUI();

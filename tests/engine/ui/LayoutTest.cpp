@@ -3,6 +3,7 @@
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/GridLayoutGroup.h"
 #include "tests/engine/ui/UiFixture.h"
 #include "tests/support/UiTestDriver.h"
 
@@ -142,6 +143,26 @@ TEST_F(LayoutTest, ACameraCanvasShowsAnElementOverItsWorldPoint) {
     eye->transform()->SetPosition({40, 1, -10});
     ExpectNear(Canvas::ScreenCenterOf(centre), {540, 1200});
     ExpectNear(glm::vec2(hud->size()), camera->viewSize() * 100.0f);
+}
+
+TEST_F(LayoutTest, AGridPlacesTheActiveChildrenInCentredRowsFromTheTop) {
+    Screen::SetResolution(1080, 1920);
+    RectTransform* list = MakeElement("list", canvas->transform(), {500, 400});
+    auto* grid = list->gameObject()->AddComponent<GridLayoutGroup>();
+    grid->cellSize = {100, 120};
+    grid->spacing = {20, 10};
+    grid->columns = 3;
+    std::vector<RectTransform*> cells;
+    for (int i = 0; i < 5; ++i) cells.push_back(MakeElement("cell", list->transform(), {10, 10}));
+    cells[1]->gameObject()->SetActive(false);  // takes no place
+    runtime.Step();
+    // The list's top-left corner is at (290, 1160); three cells and two gaps are 340 wide, 80 to spare.
+    const glm::vec2 topLeft{540 - 250, 960 + 200};
+    ExpectNear(Canvas::ScreenCenterOf(cells[0]), topLeft + glm::vec2{80 + 50, -60});
+    ExpectNear(Canvas::ScreenCenterOf(cells[2]), topLeft + glm::vec2{80 + 170, -60});
+    ExpectNear(Canvas::ScreenCenterOf(cells[3]), topLeft + glm::vec2{80 + 290, -60});
+    ExpectNear(Canvas::ScreenCenterOf(cells[4]), topLeft + glm::vec2{80 + 50, -190});
+    ExpectNear(cells[4]->size(), {100, 120});
 }
 
 TEST_F(LayoutTest, AWorldCanvasStaysWithItsObjectAndIsDrawnAtItsScale) {

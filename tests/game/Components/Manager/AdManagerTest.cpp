@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "content/Behaviours/ShowRewardOnClick.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "game/Components/Manager/AdManager.h"
@@ -26,7 +27,11 @@ struct AdManagerTest : ::testing::Test {
     GameWorld game;
     LogCapture log;
 
-    AdManager* Place() { return GameObject::Create("AdManager")->AddComponent<AdManager>(); }
+    /// The ad service the main scene places; it starts in the first frame, so what a test scripts
+    /// before stepping reaches it.
+    static AdManager* SceneAds() {
+        return GameObject::Find(Content::ShowRewardOnClick::AdManagerName)->GetComponent<AdManager>();
+    }
     bool Logged(const std::string& line) const {
         for (const LogCapture::Line& l : log.Lines())
             if (l.text == line) return true;
@@ -41,7 +46,7 @@ struct AdManagerTest : ::testing::Test {
 };
 
 TEST_F(AdManagerTest, ShowsOnlyACachedAdAndLoadsTheNextAtOnce) {
-    AdManager* ads = Place();
+    AdManager* ads = SceneAds();
     ads->ShowReward();
     EXPECT_EQ(log.Errors(), std::vector<std::string>{kRefusal}) << "nothing loaded yet";
     ASSERT_TRUE(WaitFor("广告SDK初始化成功"));
@@ -70,7 +75,7 @@ TEST_F(AdManagerTest, ShowsOnlyACachedAdAndLoadsTheNextAtOnce) {
 TEST_F(AdManagerTest, AWatchedAdGrantsNothing) {
     MainController* root = MainController::Instance();
     root->Player()->UpdatePlayerInfo();
-    AdManager* ads = Place();
+    AdManager* ads = SceneAds();
     ASSERT_TRUE(WaitFor("AdManager:广告已缓存"));
     const int coins = root->GameManager()->Coins, spirit = root->GameManager()->Spirit;
     ads->ShowReward();
@@ -85,7 +90,7 @@ TEST_F(AdManagerTest, AWatchedAdGrantsNothing) {
 
 TEST_F(AdManagerTest, AFailedStartLoadsNothingAndShowRefuses) {
     AdService::ScriptStartFailure("no network");
-    AdManager* ads = Place();
+    AdManager* ads = SceneAds();
     game.Run(3.0);
     for (const LogCapture::Line& line : log.Lines())
         EXPECT_EQ(line.text.find("AdManager:广告"), std::string::npos);
@@ -96,14 +101,14 @@ TEST_F(AdManagerTest, AFailedStartLoadsNothingAndShowRefuses) {
 
 TEST_F(AdManagerTest, ALoadErrorIsLoggedOnceAndNotRetried) {
     AdService::ScriptNextLoadError(40020, "no fill");
-    Place();
+    SceneAds();
     game.Run(5.0);
     EXPECT_EQ(log.Errors(), std::vector<std::string>{"AdManager:广告加载失败40020no fill"});
     EXPECT_FALSE(Logged("AdManager:广告已加载RewardVideoAd#1 (slot 900000000)"));
 }
 
 TEST_F(AdManagerTest, APlaybackErrorReachesTheListenerOfTheAdShown) {
-    AdManager* ads = Place();
+    AdManager* ads = SceneAds();
     ASSERT_TRUE(WaitFor("AdManager:广告已缓存"));
     AdService::ScriptNextPlaybackError();
     ads->ShowReward();
