@@ -1,8 +1,11 @@
 #include "services/Store/KeptAccountFile.h"
 
 #include <nlohmann/json.hpp>
+#include <string>
+#include <system_error>
 
 #include "engine/core/Debug.h"
+#include "engine/core/PerRuntime.h"
 #include "engine/files/AtomicFile.h"
 #include "engine/files/FileSource.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -11,6 +14,19 @@ namespace Services::Store {
 namespace {
 
 constexpr const char* kUnionIdField = "unionId";
+
+/// The file this launch could neither read nor set aside: perhaps only for now (a locked or busy
+/// file), so replacing it would lose the account it holds.
+Engine::PerRuntime<std::filesystem::path> leftAlone{};
+
+/// The account in `bytes`, or nothing when they are not the file Write makes.
+std::optional<StoreAccount> Parse(const std::string& bytes) {
+    const nlohmann::json parsed = nlohmann::json::parse(bytes, nullptr, false);
+    const auto unionId = parsed.is_object() ? parsed.find(kUnionIdField) : parsed.end();
+    if (unionId == parsed.end() || !unionId->is_string() || unionId->get<std::string>().empty())
+        return std::nullopt;
+    return StoreAccount{unionId->get<std::string>()};
+}
 
 }  // namespace
 
@@ -21,23 +37,36 @@ std::filesystem::path KeptAccountFile::Path() {
 
 std::optional<StoreAccount> KeptAccountFile::Read() {
     const std::filesystem::path file = Path();
+    leftAlone->clear();
     if (file.empty()) return std::nullopt;
     const Engine::FileSource::Result read = Engine::FileSource::Folder({}).Read(file.string());
     if (read.status == Engine::FileSource::Status::Missing) return std::nullopt;
-    const nlohmann::json parsed = nlohmann::json::parse(read.bytes, nullptr, false);
-    const auto unionId = parsed.is_object() ? parsed.find(kUnionIdField) : parsed.end();
-    if (read.status != Engine::FileSource::Status::Read || unionId == parsed.end() || !unionId->is_string() ||
-        unionId->get<std::string>().empty()) {
-        Engine::Debug::LogError("Store: the kept account in " + file.string() +
-                                " is damaged; starting with no account");
+    if (read.status == Engine::FileSource::Status::Unreadable) {
+        *leftAlone = file;
+        Engine::Debug::LogError(
+            "Store: " + read.error +
+            "; it is left alone, starting with no account and keeping a login for this run only");
         return std::nullopt;
     }
-    return StoreAccount{unionId->get<std::string>()};
+    if (std::optional<StoreAccount> account = Parse(read.bytes)) return account;
+    std::error_code error;
+    const std::filesystem::path aside = Engine::AtomicFile::SetAside(file, error);
+    if (aside.empty()) {
+        *leftAlone = file;
+        Engine::Debug::LogError("Store: the kept account in " + file.string() +
+                                " is damaged and cannot be set aside (" + error.message() +
+                                "); starting with no account and keeping a login for this run only");
+        return std::nullopt;
+    }
+    Engine::Debug::LogError("Store: the kept account in " + file.string() + " is damaged; kept as " +
+                            aside.string() + ", starting with no account");
+    return std::nullopt;
 }
 
 void KeptAccountFile::Write(const StoreAccount& account) {
     const std::filesystem::path file = Path();
-    if (file.empty()) return;  // no data folder (already logged by the preferences): this run only
+    // No data folder (already logged by the preferences), or a file left alone (already logged).
+    if (file.empty() || file == *leftAlone) return;
     const nlohmann::json document = {{kUnionIdField, account.unionId}};
     if (const std::error_code error = Engine::AtomicFile::Write(file, document.dump(2)))
         Engine::Debug::LogError("Store: cannot keep the account in " + file.string() + " (" +
@@ -47,7 +76,7 @@ void KeptAccountFile::Write(const StoreAccount& account) {
 void KeptAccountFile::Remove() {
     const std::filesystem::path file = Path();
     std::error_code error;
-    if (!file.empty()) std::filesystem::remove(file, error);
+    if (!file.empty() && file != *leftAlone) std::filesystem::remove(file, error);
 }
 
 }  // namespace Services::Store

@@ -12,7 +12,9 @@ namespace Services::Store {
 class KeptAccountFile {
 public:
     /// The kept account; nothing when there is no file, and nothing with one error line when the
-    /// file is damaged.
+    /// file is damaged (it is renamed aside, to `store_account.json.damaged`) or cannot be read (it
+    /// is left alone, as is a damaged file that cannot be set aside: Write and Remove then leave it
+    /// be for this launch).
     [[nodiscard]] static std::optional<StoreAccount> Read();
     /// Keeps `account` for the next launch; a failed write is logged and the account lasts this run.
     static void Write(const StoreAccount& account);

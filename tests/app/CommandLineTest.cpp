@@ -29,8 +29,8 @@ TEST(CommandLine, ReadsEveryFlag) {
 TEST(CommandLine, HelpAsksForTheUsageOfEveryFlag) {
     EXPECT_EQ(CommandLine::Parse({"--frames", "3", "--help"}).outcome, CommandLine::Outcome::Help);
     EXPECT_EQ(CommandLine::Parse({"--help", "--no-such-flag"}).outcome, CommandLine::Outcome::Help);
-    for (const char* flag :
-         {"--headless", "--frames N", "--seed N", "--screen WxH", "--screenshot", "--start-run"}) {
+    for (const char* flag : {"--headless", "--frames N", "--seed N", "--screen WxH", "--screenshot",
+                             "--start-run", "--autoplay"}) {
         EXPECT_NE(CommandLine::Usage().find(flag), std::string::npos) << flag;
         EXPECT_NE(CommandLine::Help().find(flag), std::string::npos) << flag;
     }

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
+#include <string>
 
 #include "engine/core/Runtime.h"
 #include "services/Store/KeptAccountFile.h"
@@ -55,18 +58,57 @@ TEST(StoreAccountService, TheAccountOfALoginIsKeptForTheNextLaunchUntilLogout) {
     EXPECT_FALSE(Await(afterLogout, StoreAccountService::GetCurrentAccount()).has_value());
 }
 
-TEST(StoreAccountService, ADamagedKeptAccountReadsAsNoneWithOneErrorLine) {
-    for (const char* text :
-         {"", "{not json", "[1, 2]", R"({"unionId": 7})", R"({"unionId": ""})", R"({"name": "x"})"}) {
-        SCOPED_TRACE(text);
+TEST(StoreAccountService, AKeptAccountIsReadOrLoggedOnceAndNeverLostToTheNextLogin) {
+    enum class Kept { Nothing, Folder, File };
+    struct Case {
+        const char* what;
+        Kept kept;
+        std::string text;
+        std::optional<StoreAccount> account;
+        const char* error;  // what the one error line says; null for none
+    };
+    const Case cases[] = {
+        {"missing", Kept::Nothing, "", std::nullopt, nullptr},
+        {"good", Kept::File, R"({"unionId": "kept-player"})", StoreAccount{"kept-player"}, nullptr},
+        // Unreadable even as root, whatever the modes.
+        {"a folder", Kept::Folder, "", std::nullopt, "left alone"},
+        {"empty", Kept::File, "", std::nullopt, "is damaged"},
+        {"cut short", Kept::File, "{not json", std::nullopt, "is damaged"},
+        {"an array", Kept::File, "[1, 2]", std::nullopt, "is damaged"},
+        {"a number for the id", Kept::File, R"({"unionId": 7})", std::nullopt, "is damaged"},
+        {"an empty id", Kept::File, R"({"unionId": ""})", std::nullopt, "is damaged"},
+        {"no id", Kept::File, R"({"name": "x"})", std::nullopt, "is damaged"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         ScratchDataFolder device;
-        std::ofstream(device.path() / KeptAccountFile::kFileName) << text;
+        const std::filesystem::path file = device.path() / KeptAccountFile::kFileName;
+        if (c.kept == Kept::Folder) std::filesystem::create_directories(file);
+        if (c.kept == Kept::File) std::ofstream(file, std::ios::binary) << c.text;
         Runtime launch;
         LogCapture log;
         Start();
-        EXPECT_FALSE(Await(launch, StoreAccountService::GetCurrentAccount()).has_value());
-        ASSERT_EQ(log.Errors().size(), 1u);
-        EXPECT_NE(log.Errors()[0].find("is damaged"), std::string::npos);
+        EXPECT_EQ(Await(launch, StoreAccountService::GetCurrentAccount()), c.account);
+        StoreAccountService::ScriptNextLogin(LoginOutcome::LoggedIn);
+        const StoreAccount login = Await(launch, StoreAccountService::LoginWithScopes({"public_profile"}));
+        EXPECT_EQ(Await(launch, StoreAccountService::GetCurrentAccount()), login) << "kept for this run";
+
+        EXPECT_EQ(log.Errors().size(), c.error ? 1u : 0u);
+        if (c.error && !log.Errors().empty()) {
+            EXPECT_NE(log.Errors()[0].find(c.error), std::string::npos) << log.Errors()[0];
+            EXPECT_NE(log.Errors()[0].find(file.string()), std::string::npos) << log.Errors()[0];
+        }
+        if (c.kept == Kept::Folder) {
+            StoreAccountService::Logout();
+            EXPECT_TRUE(std::filesystem::is_directory(file)) << "what could not be read is left as it was";
+            continue;
+        }
+        if (c.error) {
+            std::ifstream aside(file.string() + ".damaged", std::ios::binary);
+            EXPECT_TRUE(aside.is_open()) << "the damaged file is kept aside";
+            EXPECT_EQ(std::string(std::istreambuf_iterator<char>(aside), {}), c.text);
+        }
+        EXPECT_EQ(KeptAccountFile::Read(), login) << "the login is kept for the next launch";
     }
 }
 
