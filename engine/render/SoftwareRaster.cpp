@@ -170,8 +170,8 @@ void SoftwareRaster::CopyUpright(const Picture& picture, int srcX, int srcY, int
             }
             continue;
         }
-        if (tint.isWhite() && !flipX) {
-            // Opaque runs are copied, clear ones skipped; only the soft edges blend.
+        if (!flipX && !picture.rowRuns.empty()) {
+            // Clear runs are skipped and, untinted, opaque ones copied; only the rest blends.
             const int from = srcX + x0 - left, to = srcX + x1 - left;  // picture columns drawn
             const int shift = left - srcX;                             // frame column of picture column 0
             for (std::size_t r = picture.rowRuns[sy]; r < picture.rowRuns[sy + 1]; ++r) {
@@ -180,12 +180,12 @@ void SoftwareRaster::CopyUpright(const Picture& picture, int srcX, int srcY, int
                 if (start >= end || run.kind == Run::Clear) continue;
                 const std::uint32_t* source = row + (start - srcX);
                 std::uint32_t* target = out + (start + shift);
-                if (run.kind == Run::Opaque) {
+                if (run.kind == Run::Opaque && tint.isWhite()) {
                     std::memcpy(target, source, static_cast<std::size_t>(end - start) * 4);
                     continue;
                 }
                 for (int i = 0; i < end - start; ++i)
-                    target[i] = Over(target[i], source[i], 256, 256, 256, 256);
+                    target[i] = Over(target[i], source[i], tint.r, tint.g, tint.b, tint.a);
             }
             continue;
         }

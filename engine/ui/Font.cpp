@@ -16,13 +16,13 @@
 namespace Engine {
 namespace {
 
-/// One character drawn once at one size and outline: its coverage in a cell as tall as the font
-/// (taller by twice the outline), placed at the pen position.
+/// One character drawn once at one size and outline: white with its coverage as alpha, in a cell
+/// as tall as the font (taller by twice the outline), placed at the pen position. A character that
+/// leaves no cell (nullptr picture) only moves the pen.
 struct Glyph {
+    std::shared_ptr<const Texture> picture;
     int width = 0;
-    int height = 0;
     int advance = 0;
-    std::vector<std::uint8_t> alpha;
 };
 
 /// Open fonts by pixel size and their drawn glyphs, for the current file; closed at exit.
@@ -145,14 +145,17 @@ const Glyph* GlyphOf(TTF_Font* font, int pixelSize, int outline, Uint32 code) {
         Debug::LogError("Cannot draw the character U+" + std::to_string(code) + ": " + TTF_GetError());
         return nullptr;
     }
-    Glyph glyph{argb->w, argb->h, advance,
-                std::vector<std::uint8_t>(static_cast<std::size_t>(argb->w * argb->h))};
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(argb->w * argb->h));
     for (int y = 0; y < argb->h; ++y) {
         const auto* row = reinterpret_cast<const std::uint32_t*>(
             static_cast<const std::uint8_t*>(argb->pixels) + static_cast<std::ptrdiff_t>(y) * argb->pitch);
         for (int x = 0; x < argb->w; ++x)
-            glyph.alpha[static_cast<std::size_t>(y * argb->w + x)] = static_cast<std::uint8_t>(row[x] >> 24);
+            pixels[static_cast<std::size_t>(y * argb->w + x)] = 0xFFFFFF00u | row[x] >> 24;
     }
+    Glyph glyph{argb->w > 0 && argb->h > 0 ? Texture::FromPixels(argb->w, argb->h, std::move(pixels),
+                                                                 "glyph U+" + std::to_string(code))
+                                           : nullptr,
+                argb->w, advance};
     SDL_FreeSurface(argb);
     return &state.glyphs.emplace(key, std::move(glyph)).first->second;
 }
@@ -180,11 +183,10 @@ bool Font::HasGlyphs(std::string_view utf8) {
     return true;
 }
 
-std::shared_ptr<const Texture> Font::Rasterize(std::string_view utf8, int pixelSize, int outlinePixels,
-                                               LineAlign align) {
-    if (utf8.empty() || pixelSize <= 0) return nullptr;
+Font::Layout Font::LayOut(std::string_view utf8, int pixelSize, int outlinePixels, LineAlign align) {
+    if (utf8.empty() || pixelSize <= 0) return {};
     TTF_Font* font = Open(pixelSize);
-    if (!font) return nullptr;
+    if (!font) return {};
     const int outline = std::max(0, outlinePixels);
     // Lay the lines out from the cached glyphs, pen by pen with the font's kerning.
     struct Placed {
@@ -211,29 +213,20 @@ std::shared_ptr<const Texture> Font::Rasterize(std::string_view utf8, int pixelS
         pen += glyph->advance;
         previous = code;
     }
-    const int width = *std::max_element(widths.begin(), widths.end());
+    Layout layout;
+    layout.width = *std::max_element(widths.begin(), widths.end());
+    if (layout.width <= 0) return {};
     const int lineSkip = TTF_FontLineSkip(font);
-    const int height = lineSkip * static_cast<int>(lines.size() - 1) + TTF_FontHeight(font) + 2 * outline;
-    if (width <= 0) return nullptr;
-    std::vector<std::uint8_t> coverage(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
+    layout.height = lineSkip * static_cast<int>(lines.size() - 1) + TTF_FontHeight(font) + 2 * outline;
     for (std::size_t line = 0; line < lines.size(); ++line) {
-        const int spare = width - widths[line];
+        const int spare = layout.width - widths[line];
         const int shift = align == LineAlign::Left ? 0 : align == LineAlign::Center ? spare / 2 : spare;
-        const int top = lineSkip * static_cast<int>(line);
-        for (const Placed& placed : lines[line]) {
-            const Glyph& glyph = *placed.glyph;
-            for (int y = 0; y < glyph.height && top + y < height; ++y) {
-                std::uint8_t* cells =
-                    coverage.data() + static_cast<std::ptrdiff_t>(top + y) * width + shift + placed.x;
-                const std::uint8_t* ink = glyph.alpha.data() + static_cast<std::ptrdiff_t>(y) * glyph.width;
-                for (int x = 0; x < glyph.width; ++x) cells[x] = std::max(cells[x], ink[x]);
-            }
-        }
+        for (const Placed& placed : lines[line])
+            if (placed.glyph->picture)
+                layout.glyphs.push_back(
+                    {placed.glyph->picture, shift + placed.x, lineSkip * static_cast<int>(line)});
     }
-    // Widened straight from the coverage, then made white: no pass that only zeroes.
-    std::vector<std::uint32_t> pixels(coverage.begin(), coverage.end());
-    for (std::uint32_t& pixel : pixels) pixel |= 0xFFFFFF00u;
-    return Texture::FromPixels(width, height, std::move(pixels), "text '" + std::string(utf8) + "'");
+    return layout;
 }
 
 }  // namespace Engine

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/render/Texture.h"
 
@@ -13,7 +14,7 @@ namespace Engine {
 enum class LineAlign { Left, Center, Right };
 
 /// The UI font (SDL2_ttf), read once through the file layer and opened once per pixel size, with
-/// every glyph drawn once per size and outline, so a label whose text changes only composes cached
+/// every glyph drawn once per size and outline, so a label whose text changes only places cached
 /// glyphs. The file is the one given to SetPath, else the environment variable LUMEKO_FONT, else
 /// the CJK font /usr/share/fonts/truetype/wqy/wqy-microhei.ttc (on a phone, the package's asset
 /// fonts/wqy-microhei.ttc). A file that cannot be opened gives one error line naming it and the
@@ -34,12 +35,25 @@ public:
     [[nodiscard]] static bool IsAvailable();
     /// True when the font has a glyph for every character of the UTF-8 text.
     [[nodiscard]] static bool HasGlyphs(std::string_view utf8);
-    /// Rasterises UTF-8 text (lines split at '\n') in white on transparent, at `pixelSize` pixels.
-    /// outlinePixels > 0 draws the outline ring of that thickness instead of the letters (the image
-    /// is larger by 2 * outlinePixels). nullptr for empty text or when the font is missing.
-    [[nodiscard]] static std::shared_ptr<const Texture> Rasterize(std::string_view utf8, int pixelSize,
-                                                                  int outlinePixels = 0,
-                                                                  LineAlign align = LineAlign::Center);
+    /// One cached glyph picture (white on transparent) placed in a text block, in pixels from the
+    /// block's top-left.
+    struct PlacedGlyph {
+        std::shared_ptr<const Texture> picture;
+        int x = 0;
+        int y = 0;
+    };
+    /// A text laid out from cached glyphs: the block's size in pixels and its glyphs. Drawing the
+    /// glyphs one quad each costs no new picture when the text changes.
+    struct Layout {
+        int width = 0;
+        int height = 0;
+        std::vector<PlacedGlyph> glyphs;
+    };
+    /// Lays UTF-8 text (lines split at '\n') out at `pixelSize` pixels. outlinePixels > 0 gives the
+    /// outline ring of that thickness instead of the letters (the block is larger by
+    /// 2 * outlinePixels). Empty (width 0) for empty text or when the font is missing.
+    [[nodiscard]] static Layout LayOut(std::string_view utf8, int pixelSize, int outlinePixels = 0,
+                                       LineAlign align = LineAlign::Center);
 };
 
 }  // namespace Engine

@@ -1,10 +1,9 @@
 #pragma once
 
 #include <glm/vec2.hpp>
-#include <memory>
 #include <string>
 
-#include "engine/render/Texture.h"
+#include "engine/ui/Font.h"
 #include "engine/ui/Graphic.h"
 
 namespace Engine {
@@ -23,8 +22,9 @@ enum class TextAnchor {
 };
 
 /// A text label (UTF-8, lines split at '\n') in the UI font, tinted by color and placed in its
-/// rect by alignment; the text may overflow the rect. It is rasterised at the canvas's pixel scale
-/// and kept until the text, size or outline changes, so unchanged labels cost one textured quad.
+/// rect by alignment; the text may overflow the rect. It is laid out at the canvas's pixel scale
+/// from the font's cached glyphs, drawn one textured quad each (the outline's first), and the
+/// layout kept until the text, size or outline changes.
 class Text final : public Graphic {
 public:
     Text() = default;
@@ -44,14 +44,14 @@ public:
     void OnDraw(RenderContext& context, const CanvasItem& item) override;
 
 private:
-    /// Runtime only: the rasterised images and what they were made from.
+    /// Runtime only: the laid-out glyphs and what they were laid out from.
     struct Raster {
         std::string text;
         int pixelSize = 0;
         int outlinePixels = 0;
         int align = -1;
-        std::shared_ptr<const Texture> fill;
-        std::shared_ptr<const Texture> outline;
+        Font::Layout fill;
+        Font::Layout outline;
     };
     const Raster& Rasterised(float canvasScale);
     Raster raster;

@@ -63,13 +63,20 @@ TEST(SoftwareRaster, BlendsOverTheFrameWithTheTint) {
     for (const Case& c : cases) {
         Frame frame;
         const auto texture = Solid(4, 4, c.texel);
-        ASSERT_TRUE(
-            frame.raster.DrawQuad(*texture, Quad({4.0f, 8.0f}, {4.0f, 0.0f}, {0.0f, -4.0f}, c.tint), kQuad));
-        EXPECT_NEAR(static_cast<int>((frame.At(5, 5) >> 16) & 0xFF),
-                    static_cast<int>((c.expected >> 16) & 0xFF), 1);
-        EXPECT_NEAR(static_cast<int>((frame.At(5, 5) >> 8) & 0xFF),
-                    static_cast<int>((c.expected >> 8) & 0xFF), 1);
-        EXPECT_NEAR(static_cast<int>(frame.At(5, 5) & 0xFF), static_cast<int>(c.expected & 0xFF), 1);
+        // The second draw goes through the picture's runs, found on it.
+        for (int draw = 0; draw < 2; ++draw) {
+            frame.raster.Clear(Color::FromRGBA32(0x404040FFu));
+            ASSERT_TRUE(frame.raster.DrawQuad(
+                *texture, Quad({4.0f, 8.0f}, {4.0f, 0.0f}, {0.0f, -4.0f}, c.tint), kQuad));
+            EXPECT_NEAR(static_cast<int>((frame.At(5, 5) >> 16) & 0xFF),
+                        static_cast<int>((c.expected >> 16) & 0xFF), 1)
+                << "draw " << draw;
+            EXPECT_NEAR(static_cast<int>((frame.At(5, 5) >> 8) & 0xFF),
+                        static_cast<int>((c.expected >> 8) & 0xFF), 1)
+                << "draw " << draw;
+            EXPECT_NEAR(static_cast<int>(frame.At(5, 5) & 0xFF), static_cast<int>(c.expected & 0xFF), 1)
+                << "draw " << draw;
+        }
     }
 }
 
