@@ -52,6 +52,9 @@ public:
     [[nodiscard]] glm::mat4 localToWorldMatrix() const;
     [[nodiscard]] glm::vec3 TransformPoint(glm::vec3 local) const;
     [[nodiscard]] glm::vec3 InverseTransformPoint(glm::vec3 world) const;
+    /// A count that moves whenever any transform (or the hierarchy) changes: what a caller read
+    /// from transforms still holds while it stands still.
+    [[nodiscard]] static std::uint64_t changeCount() noexcept { return changes; }
 
     [[nodiscard]] Transform* parent() const noexcept;
     /// Moves this object under `newParent` (nullptr: the top level of its scene), last among the

@@ -7,6 +7,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
+#include "engine/core/Time.h"
 #include "engine/core/YieldInstruction.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tween.h"
@@ -92,6 +93,7 @@ Followers::Follower* FightManager::CallFollower(const FollowerData& data, bool i
 
 void FightManager::AddFollower(Followers::Follower* follower) {
     (follower->CurStateData.IsPlayer ? playerFollowers : enemyFollowers).emplace_back(follower);
+    seenAtChange = 0;
 }
 
 Followers::Follower* FightManager::GetClosestFollower(const Engine::Transform* trans, bool isPlayer) const {
@@ -104,26 +106,43 @@ Followers::Follower* FightManager::GetClosestFollower(const Followers::Follower*
 }
 
 Followers::Follower* FightManager::Closest(glm::vec3 from, bool isPlayer, bool skipFlyers) const {
-    // One walk in summon order, no copy: a later follower wins only when strictly nearer.
+    ReadPositions();
+    // One walk in summon order: a later follower wins only when strictly nearer.
     Followers::Follower* nearest = nullptr;
     float best = 0.0f;
-    for (const Engine::Ref<Followers::Follower>& entry : isPlayer ? enemyFollowers : playerFollowers) {
-        Followers::Follower* candidate = entry.get();
-        if (!candidate || (skipFlyers && candidate->CurStateData.IsFlyer)) continue;
-        const float d = glm::distance(from, candidate->transform()->position());
+    for (const Seen& seen : isPlayer ? enemySeen : playerSeen) {
+        if (skipFlyers && seen.follower->CurStateData.IsFlyer) continue;
+        const float d = glm::distance(from, seen.position);
         if (!nearest || d < best) {
-            nearest = candidate;
+            nearest = seen.follower;
             best = d;
         }
     }
     return nearest;
 }
 
+void FightManager::ReadPositions() const {
+    const std::uint64_t change = Engine::Transform::changeCount();
+    const int frame = Engine::Time::frameCount();
+    if (seenAtChange == change && seenAtFrame == frame) return;
+    for (auto [list, seen] :
+         {std::pair{&playerFollowers, &playerSeen}, std::pair{&enemyFollowers, &enemySeen}}) {
+        seen->clear();
+        for (const Engine::Ref<Followers::Follower>& entry : *list)
+            if (Followers::Follower* follower = entry.get())
+                seen->push_back({follower, follower->transform()->position()});
+    }
+    seenAtChange = change;
+    seenAtFrame = frame;
+}
+
 void FightManager::RemoveFollower(const Followers::Follower* follower) {
     auto& list = follower->CurStateData.IsPlayer ? playerFollowers : enemyFollowers;
     const auto it =
         std::find_if(list.begin(), list.end(), [follower](const auto& entry) { return entry == follower; });
-    if (it != list.end()) list.erase(it);
+    if (it == list.end()) return;
+    list.erase(it);
+    seenAtChange = 0;
 }
 
 void FightManager::UseSkill() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <glm/vec3.hpp>
 #include <utility>
 #include <vector>
@@ -72,6 +73,16 @@ private:
     [[nodiscard]] FollowerData GetRandomItem(const EnemyDic& dic) const;
     /// The walk of both nearest-follower queries; `skipFlyers` for melee askers.
     [[nodiscard]] Followers::Follower* Closest(glm::vec3 from, bool isPlayer, bool skipFlyers) const;
+    /// A live listed follower with its world position as last read. The pointer holds while the
+    /// change count and the frame stand still: a destroyed object leaves the hierarchy, which
+    /// moves the count, and a pending destroy reads alive until the end of the frame.
+    struct Seen {
+        Followers::Follower* follower;
+        glm::vec3 position;
+    };
+    /// Both sides' live followers in summon order with their positions, read anew only once a
+    /// transform, a list or the frame has changed since the last read.
+    void ReadPositions() const;
 
     static inline Engine::PerRuntime<Engine::Ref<FightManager>> instance{};
 
@@ -84,6 +95,12 @@ private:
     Engine::Ref<Engine::GameObject> noTouch;
     std::vector<Engine::Ref<Followers::Follower>> playerFollowers;  // in summon order
     std::vector<Engine::Ref<Followers::Follower>> enemyFollowers;
+    // Every follower asks for its nearest enemy each frame; reading each position once per
+    // stand-still instead of once per asker keeps a crowded frame cheap.
+    mutable std::vector<Seen> playerSeen;
+    mutable std::vector<Seen> enemySeen;
+    mutable std::uint64_t seenAtChange = 0;  // 0: never read, or a list changed since
+    mutable int seenAtFrame = 0;
     float enemyCallTimer = 0.0f;
     bool isOver = false;
 };

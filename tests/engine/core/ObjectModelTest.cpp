@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -252,6 +253,44 @@ TEST(Transform, AKeptWorldMatrixFollowsEveryChangeAboveIt) {
     }
     GameObject* clone = Object::Instantiate(child, other->transform(), false);
     EXPECT_FLOAT_EQ(clone->transform()->localToWorldMatrix()[3][0], 103.0f) << "a clone's matrix is its own";
+}
+
+TEST(Transform, TheChangeCountMovesOnEveryChangeAndStandsStillOnReads) {
+    Runtime runtime;
+    GameObject* parent = GameObject::Create("parent");
+    GameObject* child = GameObject::Create("child", parent->transform());
+    struct Case {
+        const char* change;
+        std::function<void()> apply;
+        bool moves;
+    };
+    const Case cases[] = {
+        {"reads only",
+         [&] {
+             (void)child->transform()->position();
+             (void)child->transform()->localToWorldMatrix();
+         },
+         false},
+        {"a move above",
+         [&] {
+             parent->transform()->SetPosition({1.0f, 0.0f, 0.0f});
+         },
+         true},
+        {"a scale",
+         [&] {
+             child->transform()->SetLocalScale({2.0f, 2.0f, 1.0f});
+         },
+         true},
+        {"a new parent", [&] { child->transform()->SetParent(nullptr, true); }, true},
+        {"a clone", [&] { (void)Object::Instantiate(child, parent->transform(), false); }, true},
+        {"a destroy while pending", [&] { Object::Destroy(child); }, false},
+        {"the destroy at the end of the frame", [&] { runtime.Step(); }, true},
+    };
+    for (const Case& c : cases) {
+        const std::uint64_t before = Transform::changeCount();
+        c.apply();
+        EXPECT_EQ(Transform::changeCount() != before, c.moves) << c.change;
+    }
 }
 
 TEST(Transform, EulerHelpersRoundTripInDegrees) {
