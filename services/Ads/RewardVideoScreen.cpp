@@ -33,7 +33,7 @@ void RewardVideoScreen::Show(std::shared_ptr<RewardAdInteractionListener> listen
                            {900.0f, 200.0f});
     DialogBuilder::Caption(parent, "Badge", "广告", 32, {-460.0f, 880.0f}, {120.0f, 60.0f},
                            DialogColors::Quiet);
-    screen->countdown = DialogBuilder::Caption(parent, "Countdown", "", 40, {0.0f, 880.0f}, {500.0f, 80.0f});
+    screen->countdown = DialogBuilder::Caption(parent, kCountdown, "", 40, {0.0f, 880.0f}, {500.0f, 80.0f});
     DialogBuilder::Panel(parent, "ProgressTrack", {0.0f, -500.0f}, {1000.0f, 12.0f}, DialogColors::Quiet);
     screen->progress =
         DialogBuilder::Panel(parent, "Progress", {0.0f, -500.0f}, {1000.0f, 12.0f}, DialogColors::Brand);
@@ -60,7 +60,7 @@ void RewardVideoScreen::Start() {
 Engine::Routine RewardVideoScreen::Play() {
     const bool breaksOff = std::exchange(AdServiceState::Get().playbackError, false);
     for (int left = kVideoSec; left > 0 && playing; --left) {
-        countdown->text = std::to_string(left) + " 秒后可获得奖励";
+        countdown->text = std::to_string(left) + " 秒后视频结束";
         co_yield Engine::WaitForSecondsRealtime(1.0f);
         progress->SetFillAmount(static_cast<float>(kVideoSec - left + 1) / static_cast<float>(kVideoSec));
         if (breaksOff && playing) {
@@ -79,7 +79,7 @@ void RewardVideoScreen::Stop(const char* line) {
 }
 
 void RewardVideoScreen::EndVideo() {
-    Stop("奖励已发放");
+    Stop("视频已结束");
     Tell(&RewardAdInteractionListener::OnVideoComplete);
     if (listener) listener->OnRewardArrived(true, 0, "");
 }

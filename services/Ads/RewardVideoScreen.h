@@ -23,6 +23,8 @@ public:
     static constexpr const char* kSkipButton = "SkipBtn";
     static constexpr const char* kCloseButton = "CloseBtn";
     static constexpr const char* kBarButton = "DownloadBar";
+    /// The line that counts the video down and then tells how it ended.
+    static constexpr const char* kCountdown = "Countdown";
     /// Seconds the stand-in video plays.
     static constexpr int kVideoSec = 6;
 

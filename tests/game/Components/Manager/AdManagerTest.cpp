@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+#include <vector>
+
 #include "content/Behaviours/ShowRewardOnClick.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "game/Components/Manager/AdManager.h"
 #include "game/Components/Manager/GameManager.h"
 #include "game/Components/Manager/MainController.h"
@@ -72,14 +77,34 @@ TEST_F(AdManagerTest, ShowsOnlyACachedAdAndLoadsTheNextAtOnce) {
     EXPECT_EQ(GameObject::Find(RewardVideoScreen::kName), nullptr);
 }
 
-TEST_F(AdManagerTest, AWatchedAdGrantsNothing) {
+TEST_F(AdManagerTest, AWatchedAdGrantsNothingAndPromisesNothing) {
     MainController* root = MainController::Instance();
     root->Player()->UpdatePlayerInfo();
     AdManager* ads = SceneAds();
     ASSERT_TRUE(WaitFor("AdManager:广告已缓存"));
     const int coins = root->GameManager()->Coins, spirit = root->GameManager()->Spirit;
     ads->ShowReward();
-    ASSERT_TRUE(WaitFor("AdManager:视频播放完成", RewardVideoScreen::kVideoSec + 1.0));
+    // What the countdown line says over the whole video from its first frame, each change once; no line of
+    // the ad may speak of a reward, since none follows.
+    std::vector<std::string> countdown;
+    std::set<std::string> promises;
+    ASSERT_TRUE(game.RunUntil(
+        [&] {
+            if (GameObject* screen = GameObject::Find(RewardVideoScreen::kName)) {
+                for (const Text* text : screen->GetComponentsInChildren<Text>())
+                    if (text->text.find("奖励") != std::string::npos) promises.insert(text->text);
+                const std::string& line =
+                    screen->transform()->Find(RewardVideoScreen::kCountdown)->GetComponent<Text>()->text;
+                if (!line.empty() && (countdown.empty() || countdown.back() != line))
+                    countdown.push_back(line);
+            }
+            return Logged("AdManager:视频播放完成");
+        },
+        RewardVideoScreen::kVideoSec + 1.0));
+    EXPECT_EQ(countdown,
+              (std::vector<std::string>{"6 秒后视频结束", "5 秒后视频结束", "4 秒后视频结束",
+                                        "3 秒后视频结束", "2 秒后视频结束", "1 秒后视频结束", "视频已结束"}));
+    EXPECT_EQ(promises, std::set<std::string>{});
     Press(RewardVideoScreen::kCloseButton);
     EXPECT_EQ(root->GameManager()->Coins, coins);
     EXPECT_EQ(root->GameManager()->Spirit, spirit);
