@@ -19,6 +19,8 @@ struct State {
     std::optional<StoreAccount> kept;
     std::optional<LoginOutcome> nextLogin;
     std::optional<std::string> nextQueryFailure;
+    /// A login has been asked and not yet answered: its dialog is showing.
+    bool loginShowing = false;
 };
 
 Engine::PerRuntime<State> state{};
@@ -75,6 +77,7 @@ Engine::Task<StoreAccount> StoreAccountService::LoginWithScopes(std::vector<std:
     Engine::TaskCompletionSource<StoreAccount> answer;
     State& s = *state;
     auto finish = [answer](LoginOutcome outcome) mutable {
+        state->loginShowing = false;
         switch (outcome) {
             case LoginOutcome::LoggedIn: {
                 const StoreAccount account = NewAccount();
@@ -90,9 +93,21 @@ Engine::Task<StoreAccount> StoreAccountService::LoginWithScopes(std::vector<std:
                 break;
         }
     };
-    if (!s.initialized)
-        Ui::ServiceHost::Get().After(0.0f, [answer]() mutable { answer.SetException(Failure(kNotStarted)); });
-    else if (s.nextLogin)
+    const auto refuse = [&answer](std::exception_ptr error) {
+        Ui::ServiceHost::Get().After(0.0f, [answer, error]() mutable { answer.SetException(error); });
+    };
+    if (!s.initialized) {
+        refuse(Failure(kNotStarted));
+        return answer.GetTask();
+    }
+    // One login dialog at a time, as the store's own service has it: a login asked meanwhile fails.
+    if (s.loginShowing) {
+        refuse(std::make_exception_ptr(
+            StoreError(StoreError::kLoginInProgress, "the login dialog is already showing")));
+        return answer.GetTask();
+    }
+    s.loginShowing = true;
+    if (s.nextLogin)
         Ui::ServiceHost::Get().After(
             0.0f,
             [finish, outcome = *std::exchange(s.nextLogin, std::nullopt)]() mutable { finish(outcome); });

@@ -33,7 +33,8 @@ public:
     /// has not been started (or when a test scripted a failure).
     static Engine::Task<std::optional<StoreAccount>> GetCurrentAccount();
     /// Shows the store's login dialog for the scopes and yields the account, which the store then
-    /// keeps. A cancelled or failed login fails with StoreError.
+    /// keeps. A cancelled or failed login fails with StoreError, and so does, with the code
+    /// StoreError::kLoginInProgress, a login asked while an earlier one awaits its answer.
     static Engine::Task<StoreAccount> LoginWithScopes(std::vector<std::string> scopes);
     /// Forgets the kept account: the next query yields nothing.
     static void Logout();

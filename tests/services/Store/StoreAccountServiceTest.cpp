@@ -6,15 +6,22 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "services/Store/KeptAccountFile.h"
+#include "services/Store/LoginDialog.h"
 #include "services/Store/StoreAccountService.h"
 #include "services/Store/StoreError.h"
+#include "services/Ui/ServiceHost.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/ScratchDataFolder.h"
+#include "tests/support/UiTestDriver.h"
 
 using namespace Engine;
 using Services::Store::KeptAccountFile;
+using Services::Store::LoginDialog;
 using Services::Store::LoginOutcome;
 using Services::Store::StoreAccount;
 using Services::Store::StoreAccountService;
@@ -120,6 +127,46 @@ TEST(StoreAccountService, QueriesAndLoginsBeforeTheStartFailLater) {
     EXPECT_FALSE(query.IsCompleted()) << "answers arrive on a later frame";
     EXPECT_THROW(Await(launch, std::move(query)), StoreError);
     EXPECT_THROW(Await(launch, std::move(login)), StoreError);
+}
+
+TEST(StoreAccountService, OneLoginDialogAtATimeAndALoginAskedMeanwhileFailsWithItsCode) {
+    ScratchDataFolder device;
+    Runtime launch;
+    launch.AddModule<EventSystem>();
+    Start();
+    const auto dialogs = [] {
+        Transform* layer = Services::Ui::ServiceHost::Get().DialogLayer();
+        int shown = 0;
+        for (int i = 0; i < layer->childCount(); ++i)
+            shown += layer->GetChild(i)->gameObject()->name == LoginDialog::kName ? 1 : 0;
+        return shown;
+    };
+    // Whichever way the dialog is answered, the store takes the next login again.
+    for (const char* answer : {LoginDialog::kCancelButton, LoginDialog::kLoginButton}) {
+        SCOPED_TRACE(answer);
+        auto first = StoreAccountService::LoginWithScopes({"public_profile"});
+        auto second = StoreAccountService::LoginWithScopes({"public_profile"});
+        launch.StepFrames(2);
+        EXPECT_EQ(dialogs(), 1);
+        ASSERT_TRUE(second.IsCompleted()) << "the second login is refused at once";
+        try {
+            second.await_resume();
+            ADD_FAILURE() << "the second login went through";
+        } catch (const StoreError& error) {
+            EXPECT_EQ(error.Code(), StoreError::kLoginInProgress);
+            EXPECT_NE(std::string(error.what()).find(std::to_string(StoreError::kLoginInProgress)),
+                      std::string::npos)
+                << "the code is in the message the game logs: " << error.what();
+        }
+        ASSERT_TRUE(UiTestDriver::Click(GameObject::Find(answer)->GetComponent<Button>()));
+        launch.StepFrames(2);
+        ASSERT_TRUE(first.IsCompleted());
+        if (answer == LoginDialog::kLoginButton)
+            EXPECT_EQ(first.await_resume().unionId.size(), 32u);
+        else
+            EXPECT_THROW(first.await_resume(), StoreError);
+        EXPECT_EQ(dialogs(), 0);
+    }
 }
 
 }  // namespace

@@ -34,6 +34,10 @@ bool AnyOpen() {
                        [](const T* page) { return !page->gameObject()->IsDestroyPending(); });
 }
 
+/// The page's two routines (its first frame and a press) may both find an account: the first to
+/// resume leads on and removes the page, and the other, finding it gone or going, opens nothing.
+bool StillHere(const Engine::Ref<LoginPage>& page) { return page && !page->gameObject()->IsDestroyPending(); }
+
 std::string SiteAddress(const char* path) {
     return MainController::Instance()->ConfigManager()->settings->siteBaseUrl + path;
 }
@@ -66,10 +70,10 @@ Engine::Task<> LoginPage::FirstFrame() {
     StoreStart();
     const std::optional<TaptapManager::Account> account =
         co_await Services::Store::StoreAccountService::GetCurrentAccount();
-    if (!account) co_return;
+    if (!account || !StillHere(self)) co_return;
     // A kept account counts as logged in: no compliance check on this path.
     MainController::Instance()->GoToMain();
-    if (self) Destroy(self->gameObject());
+    Destroy(self->gameObject());
 }
 
 Engine::Task<> LoginPage::OnTouristBtnClick() { co_return; }
@@ -85,9 +89,9 @@ Engine::Task<> LoginPage::OnTapTapBtnClick() {
     // for such an account this press opens the menu itself.
     const bool kept = co_await TaptapManager::Instance().Logged();
     const std::optional<TaptapManager::Account> account = co_await TaptapManager::Instance().Login();
-    if (!account) co_return;
+    if (!account || !StillHere(self)) co_return;
     if (kept) MainController::Instance()->GoToMain();
-    if (self) Destroy(self->gameObject());
+    Destroy(self->gameObject());
 }
 
 void LoginPage::OnAgreeBtnClick() {

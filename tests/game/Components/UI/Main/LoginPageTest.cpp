@@ -12,10 +12,15 @@
 #include "game/Components/UI/Main/LoginPage.h"
 #include "game/Components/UI/Main/MainPage.h"
 #include "services/Store/ComplianceCode.h"
+#include "services/Store/ComplianceDialog.h"
 #include "services/Store/ComplianceService.h"
 #include "services/Store/KeptAccountFile.h"
+#include "services/Store/LoginDialog.h"
 #include "services/Store/StoreAccountService.h"
+#include "services/Store/StoreError.h"
+#include "services/Ui/ServiceHost.h"
 #include "tests/fixtures/GameWorld.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/UiTestDriver.h"
 
 using namespace Engine;
@@ -23,10 +28,13 @@ using Components::Manager::MainController;
 using Components::UI::Main::LoginPage;
 using Components::UI::Main::MainPage;
 using Services::Store::ComplianceCode;
+using Services::Store::ComplianceDialog;
 using Services::Store::ComplianceService;
 using Services::Store::KeptAccountFile;
+using Services::Store::LoginDialog;
 using Services::Store::LoginOutcome;
 using Services::Store::StoreAccountService;
+using Services::Store::StoreError;
 using Key = LoginPage::Key;
 
 namespace {
@@ -39,6 +47,13 @@ int Count(bool mainPages) {
 int LoginPages() { return Count(false); }
 int MainPages() { return Count(true); }
 bool Press(const char* key) { return UiTestDriver::Click(GameObject::Find(key)->GetComponent<Button>()); }
+/// How many of the store's dialogs of this name are on screen.
+int Shown(const char* dialog) {
+    Transform* layer = Services::Ui::ServiceHost::Get().DialogLayer();
+    int shown = 0;
+    for (int i = 0; i < layer->childCount(); ++i) shown += layer->GetChild(i)->gameObject()->name == dialog;
+    return shown;
+}
 bool GouShown() {
     Transform* gou = GameObject::Find(Key::AgreeBtn)->transform()->Find(Key::Gou);
     return gou && gou->gameObject()->activeSelf();
@@ -126,14 +141,51 @@ TEST_F(LoginPageTest, AFreshLoginLeavesThePageAndTheCheckOpensTheMenu) {
     EXPECT_EQ(StoreAccountService::InitCount(), 1);
 }
 
-TEST_F(LoginPageTest, TheStoreLoginWithAnAccountTheStoreKeptOpensTheMenuOnce) {
-    Settle();  // the tick was cleared: the first frame asked nothing
-    KeptAccountFile::Write({"kept-player"});
-    Press(Key::AgreeBtn);
+TEST(LoginPage, TheStoreLoginWithAnAccountTheStoreKeptOpensTheMenuOnce) {
+    for (const bool agreedEarlier : {false, true}) {
+        SCOPED_TRACE(agreedEarlier ? "pressed while the first frame asks for the kept account"
+                                   : "the tick was cleared: the first frame asked nothing");
+        GameWorld game;
+        if (agreedEarlier) PlayerPrefs::SetInt("Agree", 1);
+        KeptAccountFile::Write({"kept-player"});
+        if (agreedEarlier) {
+            game.runtime.Step();
+            ASSERT_EQ(MainPages(), 0) << "the store's answer is still on its way";
+        } else {
+            game.Run(0.3);
+            ASSERT_TRUE(Press(Key::AgreeBtn));
+        }
+        ASSERT_TRUE(Press(Key::TapTapBtn));
+        game.Run(0.3);
+        EXPECT_EQ(LoginPages(), 0);
+        EXPECT_EQ(MainPages(), 1);
+    }
+}
+
+TEST_F(LoginPageTest, TwoQuickPressesShowOneStoreDialogAndOpenOneMenu) {
+    PlayerPrefs::SetInt("Agree", 1);
+    Settle();  // no account kept: the page waits
+    LogCapture log;
     ASSERT_TRUE(Press(Key::TapTapBtn));
+    ASSERT_TRUE(Press(Key::TapTapBtn)) << "the store's dialog is not up yet";
     Settle();
-    EXPECT_EQ(LoginPages(), 0);
+    EXPECT_EQ(Shown(LoginDialog::kName), 1);
+    // The store refused the second press's login with its code, and the game logged it.
+    std::vector<std::string> failedLogins;
+    for (const std::string& line : log.Infos())
+        if (line.starts_with("用户登录取消或错误 :")) failedLogins.push_back(line);
+    ASSERT_EQ(failedLogins.size(), 1u);
+    EXPECT_TRUE(failedLogins[0].ends_with("(code " + std::to_string(StoreError::kLoginInProgress) + ")"))
+        << failedLogins[0];
+    // Answer as a player would every dialog that shows: log in, then an adult's age range.
+    for (int answered = 0; answered < 4 && GameObject::Find(LoginDialog::kName); ++answered) {
+        ASSERT_TRUE(Press(LoginDialog::kLoginButton));
+        ASSERT_TRUE(game.RunUntil([] { return GameObject::Find(ComplianceDialog::kName) != nullptr; }, 1.0));
+        ASSERT_TRUE(Press(ComplianceDialog::kAdultButton));
+        Settle();
+    }
     EXPECT_EQ(MainPages(), 1);
+    EXPECT_EQ(LoginPages(), 0);
 }
 
 TEST_F(LoginPageTest, ARefusalAfterAFreshLoginOffersTheLoginAgain) {
