@@ -88,6 +88,24 @@ const std::vector<Flag>& Flags() {
     return flags;
 }
 
+/// One environment variable the game reads: its value's placeholder and what it does.
+struct Variable {
+    const char* name;
+    const char* value;
+    const char* help;
+};
+
+constexpr Variable kEnvironment[] = {
+    {"LUMEKO_CONFIG_DIR", "DIR",
+     "read the configuration tables and Settings.json from DIR (default: the shipped content/config)"},
+    {"LUMEKO_FONT", "FILE",
+     "the font of every text (default: WenQuanYi Micro Hei; a font that cannot be opened is named and the "
+     "default used)"},
+    {"LUMEKO_PICTURE_CACHE", "DIR", "keep the pictures painted at start-up in DIR for the next launch"},
+    {"XDG_DATA_HOME", "DIR",
+     "the agreement tick and the store's kept account live in DIR/Lumeko/Lumeko (default: ~/.local/share)"},
+};
+
 Parsed Refuse(std::string error) {
     Parsed parsed;
     parsed.outcome = CommandLine::Outcome::Refused;
@@ -109,6 +127,9 @@ std::string CommandLine::Help() {
     for (const Flag& flag : Flags())
         help += std::string("  ") + flag.name + (flag.value ? std::string(" ") + flag.value : "") + ": " +
                 flag.help + "\n";
+    help += "environment:\n";
+    for (const Variable& variable : kEnvironment)
+        help += std::string("  ") + variable.name + "=" + variable.value + ": " + variable.help + "\n";
     return help;
 }
 

@@ -30,7 +30,8 @@ public:
     [[nodiscard]] static Parsed Parse(const std::vector<std::string>& args);
     /// One line listing every flag.
     [[nodiscard]] static std::string Usage();
-    /// Usage() followed by a line per flag saying what it does (for --help).
+    /// Usage() followed by a line per flag saying what it does, then one per environment variable
+    /// the game reads (for --help).
     [[nodiscard]] static std::string Help();
 
     /// Largest logical screen side: larger ones would not fit a texture on most devices.

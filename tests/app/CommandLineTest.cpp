@@ -37,6 +37,16 @@ TEST(CommandLine, HelpAsksForTheUsageOfEveryFlag) {
     EXPECT_EQ(CommandLine::Usage().find('\n'), std::string::npos) << "the usage is one line";
 }
 
+TEST(CommandLine, HelpListsTheEnvironmentVariablesTheGameReads) {
+    const std::string help = CommandLine::Help();
+    for (const char* variable :
+         {"LUMEKO_CONFIG_DIR=", "LUMEKO_FONT=", "LUMEKO_PICTURE_CACHE=", "XDG_DATA_HOME="})
+        EXPECT_NE(help.find(std::string("\n  ") + variable), std::string::npos) << variable << " in\n"
+                                                                                << help;
+    EXPECT_EQ(CommandLine::Usage().find("LUMEKO_"), std::string::npos)
+        << "the error line's usage names flags only";
+}
+
 TEST(CommandLine, RefusesBadFlagsWithALineNamingThem) {
     struct Case {
         std::vector<std::string> args;
