@@ -126,8 +126,6 @@ TEST(ConfigTables, ABrokenFileNamesTheFileTheRowAndTheField) {
         {"BasicConfig.json", "{\"carSpeed\": true}",
          "BasicConfig\\.json: field 'carSpeed': expected a number"},
         {"FollowerConfigs.json", R"({"configs":[[]]})", "FollowerConfigs\\.json: row 1: expected an object"},
-        {"BasicConfig.json", R"({"carSpeed": 1e400})",
-         "BasicConfig\\.json: not valid JSON .*number overflow"},
         {"BasicConfig.json", R"({"carSpeed": 6, "carSpeed": -1})",
          "BasicConfig\\.json: field 'carSpeed': given twice"},
         {"StageConfigs.json",
@@ -147,6 +145,51 @@ TEST(ConfigTables, ABrokenFileNamesTheFileTheRowAndTheField) {
     EXPECT_TRUE(std::regex_search(LoadError(folder.path), std::regex("BasicConfig\\.json: no such file")));
     std::filesystem::create_directory(folder.path / "BasicConfig.json");
     EXPECT_TRUE(std::regex_search(LoadError(folder.path), std::regex("BasicConfig\\.json: is a folder")));
+}
+
+TEST(ConfigTables, AFileThatIsNotJsonIsToldByPlaceAndKindNeverByItsText) {
+    const std::string token = "S3cretT0kenThatMustNeverBeLoggedAnywhere";  // 40 letters and digits
+    const std::string head = "{\n  \"clientId\": \"lumeko0placeholder\",\n  \"clientToken\": \"";
+    const std::string tail =
+        "\",\n  \"adAppId\": \"5000000\",\n  \"adCodeId\": \"900000000\",\n"
+        "  \"siteBaseUrl\": \"https://www.example.com\"\n}\n";
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    struct Case {
+        const char* file;
+        std::string text;
+        std::string fault;  // what follows "<file>: not valid JSON: "
+    };
+    const Case cases[] = {
+        {"Settings.json", head + token.substr(0, 20) + "\n" + token.substr(20) + tail,
+         "line 3, column 39: syntax error while parsing value - invalid string: control character U+000A "
+         "(LF)"},
+        {"Settings.json", head + token.substr(0, 20),
+         "line 3, column 39: syntax error while parsing value - invalid string: missing closing quote"},
+        {"Settings.json", head + token + "\\q" + tail,
+         "line 3, column 60: syntax error while parsing value - invalid string: forbidden character after "
+         "backslash"},
+        {"Settings.json", head + token + "\" \"" + token + tail,
+         "line 3, column 102: syntax error while parsing object - unexpected string literal; expected '}'"},
+        {"Settings.json", head + token + "\", \"x\": tru",
+         "line 3, column 70: syntax error while parsing value - invalid literal"},
+        {"StageConfigs.json", "",
+         "line 1, column 1: syntax error while parsing value - unexpected end of input"},
+        {"StageConfigs.json", "{\"configs\": [{\"part\": 1}]}\n,",
+         "line 2, column 1: syntax error while parsing value - unexpected ','; expected end of input"},
+        {"BasicConfig.json", "{\n\t\"carSpeed\": 1e400\n}", "line 2, column 18: a number out of range"},
+        {"StageConfigs.json", "{\"configs\": " + deep + "}",
+         "line 1, column 20: lists or objects nested more than 8 deep"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 120));
+        TableFolder folder;
+        folder.Write(c.file, c.text);
+        const std::string error = LoadError(folder.path);
+        EXPECT_NE(error.find(std::string(c.file) + ": not valid JSON: " + c.fault), std::string::npos)
+            << "got: " << error;
+        for (const std::string& piece : {token.substr(0, 8), token.substr(16, 8), token.substr(32)})
+            EXPECT_EQ(error.find(piece), std::string::npos) << "no part of the token in: " << error;
+    }
 }
 
 TEST(ConfigTables, AValueOutOfItsTypeOrItsSenseStopsTheLoadNamingTheRowAndField) {
