@@ -8,6 +8,7 @@
 
 #include "content/Configs/ConfigError.h"
 #include "content/Configs/ConfigLoader.h"
+#include "tests/support/SmallStack.h"
 
 using Content::ConfigError;
 using Content::ConfigLoader;
@@ -277,6 +278,17 @@ TEST(ConfigTables, ASettingOfTheWrongFormNamesTheFileAndTheFieldButNeverTheToken
         {"adCodeId", "90000000", "expected 9 decimal digits"},
         {"siteBaseUrl", "ftp://www.example.com", "expected http:// or https:// and a host name"},
         {"siteBaseUrl", "https://www.example.com/app", "expected http:// or https:// and a host name"},
+        {"siteBaseUrl", "https://www..example.com", "expected http:// or https:// and a host name"},
+        {"siteBaseUrl", "https://www.example.com.", "expected http:// or https:// and a host name"},
+        {"siteBaseUrl", "https://", "expected http:// or https:// and a host name"},
+        {"siteBaseUrl", "http://www.example.com:", "expected http:// or https:// and a host name"},
+        {"siteBaseUrl", "http://www.example.com:123456", "expected http:// or https:// and a host name"},
+        {"siteBaseUrl", "https://www.example.com:80:80", "expected http:// or https:// and a host name"},
+        {"siteBaseUrl", "https://" + std::string(260, 'a'),
+         "expected http:// or https:// and a host name, with no path, at most 267 characters"},
+        // A recursive pattern match of this overflowed the stack.
+        {"siteBaseUrl", "https://" + std::string(60000, 'a') + ".com",
+         "expected http:// or https:// and a host name, with no path, at most 267 characters"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.field);
@@ -287,7 +299,8 @@ TEST(ConfigTables, ASettingOfTheWrongFormNamesTheFileAndTheFieldButNeverTheToken
         else
             settings[c.field] = c.value;
         folder.Write("Settings.json", settings.dump());
-        const std::string error = LoadError(folder.path);
+        std::string error;
+        Engine::SmallStack::Run([&error, &folder] { error = LoadError(folder.path); });
         EXPECT_NE(error.find("Settings.json: field '" + std::string(c.field) + "': " + c.complaint),
                   std::string::npos)
             << "got: " << error;
@@ -296,6 +309,15 @@ TEST(ConfigTables, ASettingOfTheWrongFormNamesTheFileAndTheFieldButNeverTheToken
     const Configs::GameSettings loaded = *ConfigLoader::Load(ConfigLoader::DefaultFolder(), nullptr).settings;
     EXPECT_EQ(loaded.clientToken, shipped["clientToken"].get<std::string>());
     EXPECT_EQ(loaded.siteBaseUrl, "https://www.example.com");
+    for (const std::string& address :
+         {std::string("http://localhost"), std::string("https://a-b.example.com:8080"),
+          "https://" + std::string(63, 'a') + "." + std::string(189, 'b') + ":65535"}) {
+        TableFolder folder;
+        nlohmann::json settings = shipped;
+        settings["siteBaseUrl"] = address;
+        folder.Write("Settings.json", settings.dump());
+        EXPECT_EQ(LoadError(folder.path), "") << address;
+    }
 }
 
 }  // namespace
