@@ -24,6 +24,33 @@ constexpr ValueRange kNotNegative = ValueRange::AtLeast(0);
 constexpr ValueRange kPositive = ValueRange::Above(0);
 constexpr ValueRange kRate = ValueRange::Fraction();
 
+// The largest values the game can carry, far above the shipped content (in brackets).
+// A body moves at most 2 units in a 0.02 s physics step, 100 a second, and a follower's sideways
+// walk is its speed times the square root of 2 (0.8 to 6, the car).
+constexpr ValueRange kSpeed = kPositive.UpTo(50);
+// An attack waits 1 / attackSpeed seconds: at most 100 s, at least 0.01 s (0.6 to 2.9).
+constexpr ValueRange kAttackSpeed = ValueRange::Between(0.01, 100);
+// A stage's part, and its counts of roads and battles (1 to 5, 2 to 4). A follower's level is at
+// most the part plus the battles passed, about 1,100.
+constexpr int kMaxPart = 1000;
+constexpr ValueRange kPart = ValueRange::Between(1, kMaxPart);
+constexpr int kMaxCount = 100;
+// Health and attack, and what each level adds: over about 1,100 levels a follower's health stays
+// far inside an int, and a float holds it exactly (at most 1,440).
+constexpr double kMaxStrength = 1e6;
+constexpr ValueRange kHealth = ValueRange::Between(1, kMaxStrength);
+constexpr ValueRange kStrength = ValueRange::Between(0, kMaxStrength);
+// Sizes in world units: a follower's attack range, which also bounds how far its bullets fly, and
+// the skill's area, the scale of its collider (at most 6 and 8).
+constexpr ValueRange kRange = ValueRange::Between(0, 100);
+// The skill's damage is this times the turret's attack (2 to 6.75).
+constexpr ValueRange kMultiplier = ValueRange::Between(0, 1000);
+// Prices in energy and tickets, and the tickets and spirit an enemy drops: the run adds them up in
+// ints (at most 7, 400 and 6).
+constexpr ValueRange kEnergyPrice = ValueRange::Between(0, 1000);
+constexpr ValueRange kTicketPrice = ValueRange::Between(0, 1e6);
+constexpr ValueRange kDrop = ValueRange::Between(0, 10000);
+
 /// The rows of a list table: an object whose "configs" is a non-empty list of objects.
 template <class Row, class ReadRow>
 std::vector<Row> ReadRows(const Engine::FileSource& files, const char* name, ReadRow readRow) {
@@ -44,22 +71,22 @@ std::vector<Row> ReadRows(const Engine::FileSource& files, const char* name, Rea
 }
 
 Configs::StageConfig ReadStage(const RowReader& row) {
-    return {row.Int("part"), row.Int("roadCount", ValueRange::AtLeast(1)),
-            row.Int("fightCount", kNotNegative)};
+    return {row.Int("part", kPart), row.Int("roadCount", ValueRange::Between(1, kMaxCount)),
+            row.Int("fightCount", ValueRange::Between(0, kMaxCount))};
 }
 
 Configs::PlayerConfig ReadPlayer(const RowReader& row) {
     Configs::PlayerConfig config;
     config.level = row.Int("level", ValueRange::AtLeast(1));
     const RowReader attack = row.Object("attackConfig");
-    config.attackConfig = {attack.Int("attack", kNotNegative), attack.Float("attackSpeed", kPositive),
-                           attack.Float("critical", kRate), attack.Int("coins")};
+    config.attackConfig = {attack.Int("attack", kStrength), attack.Float("attackSpeed", kAttackSpeed),
+                           attack.Float("critical", kRate), attack.Int("coins", kTicketPrice)};
     const RowReader health = row.Object("healthConfig");
-    config.healthConfig = {health.Int("health", ValueRange::AtLeast(1)), health.Float("dodge", kRate),
-                           health.Int("coins")};
+    config.healthConfig = {health.Int("health", kHealth), health.Float("dodge", kRate),
+                           health.Int("coins", kTicketPrice)};
     const RowReader skill = row.Object("skillConfig");
-    config.skillConfig = {skill.Float("damageMultiplier", kNotNegative), skill.Int("range", kNotNegative),
-                          skill.Int("cost", kNotNegative), skill.Int("coins")};
+    config.skillConfig = {skill.Float("damageMultiplier", kMultiplier), skill.Int("range", kRange),
+                          skill.Int("cost", kEnergyPrice), skill.Int("coins", kTicketPrice)};
     return config;
 }
 
@@ -114,15 +141,15 @@ ConfigTables ConfigLoader::Load(const Engine::FileSource& files, const IconLooku
         config.id = row.String("id");
         if (config.id.empty()) row.Fail("id", "must not be empty");
         config.name = row.String("name");
-        config.need = row.Int("need", kNotNegative);
-        config.health = row.Int("health", ValueRange::AtLeast(1));
-        config.extraHealth = row.Int("extraHealth", kNotNegative);
-        config.attack = row.Float("attack", kNotNegative);
-        config.extraAttack = row.Float("extraAttack", kNotNegative);
-        config.attackSpeed = row.Float("attackSpeed", kPositive);
-        config.range = row.Float("range", kNotNegative);
+        config.need = row.Int("need", kEnergyPrice);
+        config.health = row.Int("health", kHealth);
+        config.extraHealth = row.Int("extraHealth", kStrength);
+        config.attack = row.Float("attack", kStrength);
+        config.extraAttack = row.Float("extraAttack", kStrength);
+        config.attackSpeed = row.Float("attackSpeed", kAttackSpeed);
+        config.range = row.Float("range", kRange);
         config.critical = row.Float("critical", kRate);
-        config.speed = row.Float("speed", kPositive);
+        config.speed = row.Float("speed", kSpeed);
         config.dodge = row.Float("dodge", kRate);
         config.isFlyer = row.Bool("isFlyer");
         // A follower row names its icon; the name must be one the art knows.
@@ -138,8 +165,8 @@ ConfigTables ConfigLoader::Load(const Engine::FileSource& files, const IconLooku
         }
         // A threshold subtracted from the enemy's kind weight; a negative one could overflow the sum.
         config.weight = row.Int("weight", kNotNegative);
-        config.coinDrop = row.Int("coinDrop", kNotNegative);
-        config.spiritDrop = row.Int("spiritDrop", kNotNegative);
+        config.coinDrop = row.Int("coinDrop", kDrop);
+        config.spiritDrop = row.Int("spiritDrop", kDrop);
         config.spiritDropRate = row.Float("spiritDropRate", kRate);
         return config;
     };
@@ -153,7 +180,7 @@ ConfigTables ConfigLoader::Load(const Engine::FileSource& files, const IconLooku
     const nlohmann::json basic = JsonFile::Read(files, kBasic);
     if (!basic.is_object()) throw ConfigError(files.PathOf(kBasic) + ": expected an object");
     tables.basicConfigs = std::make_shared<Configs::BasicConfig>();
-    tables.basicConfigs->carSpeed = RowReader(basic, files.PathOf(kBasic), 0).Float("carSpeed", kPositive);
+    tables.basicConfigs->carSpeed = RowReader(basic, files.PathOf(kBasic), 0).Float("carSpeed", kSpeed);
 
     tables.settings = std::make_shared<Configs::GameSettings>(SettingsReader::Read(files, "Settings.json"));
 

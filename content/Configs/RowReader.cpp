@@ -53,12 +53,13 @@ int RowReader::Int(const char* field, ValueRange range) const {
 }
 
 float RowReader::Float(const char* field, ValueRange range) const {
-    const std::optional<float> number =
-        Engine::JsonNumber::Float(Field(field, &nlohmann::json::is_number, "a number"));
+    const nlohmann::json& value = Field(field, &nlohmann::json::is_number, "a number");
+    const std::optional<float> number = Engine::JsonNumber::Float(value);
     if (!number) Fail(field, "out of a float's range");
-    if (!range.Contains(*number)) {
+    // The range holds the number as written: 0.01 is no float, and its nearest one lies below it.
+    if (const auto written = value.get<double>(); !range.Contains(written)) {
         std::ostringstream shown;
-        shown << *number;
+        shown << written;
         Fail(field, "must be " + range.Describe() + ", not " + shown.str());
     }
     return *number;

@@ -207,10 +207,12 @@ TEST(ConfigTables, AValueOutOfItsTypeOrItsSenseStopsTheLoadNamingTheRowAndField)
          "row 2: field 'need': .* out of the 32-bit"},
         {"FollowerConfigs.json", "/configs/0/attack", 1e39, "row 1: field 'attack': out of a float's range"},
         {"FollowerConfigs.json", "/configs/2/attackSpeed", 0,
-         "row 3: field 'attackSpeed': must be above 0, not 0"},
+         "row 3: field 'attackSpeed': must be from 0\\.01 to 100, not 0"},
         {"FollowerConfigs.json", "/configs/2/speed", -1.5, "row 3: field 'speed': must be above 0"},
-        {"FollowerConfigs.json", "/configs/0/health", 0, "row 1: field 'health': must be at least 1"},
-        {"FollowerConfigs.json", "/configs/0/need", -1, "row 1: field 'need': must be at least 0"},
+        {"FollowerConfigs.json", "/configs/0/health", 0,
+         "row 1: field 'health': must be from 1 to 1000000, not 0"},
+        {"FollowerConfigs.json", "/configs/0/need", -1,
+         "row 1: field 'need': must be from 0 to 1000, not -1"},
         {"FollowerConfigs.json", "/configs/0/weight", -5, "row 1: field 'weight': must be at least 0"},
         {"FollowerConfigs.json", "/configs/0/critical", 1.5, "row 1: field 'critical': must be from 0 to 1"},
         {"FollowerConfigs.json", "/configs/0/spiritDropRate", -0.1,
@@ -220,17 +222,66 @@ TEST(ConfigTables, AValueOutOfItsTypeOrItsSenseStopsTheLoadNamingTheRowAndField)
         {"FollowerConfigs.json", "/configs/0/id", "someone else", "no row has the starting follower's id"},
         {"FollowerConfigs.json", "/configs", nlohmann::json::array(), "the table has no rows"},
         {"PlayerConfigs.json", "/configs/0/attackConfig/attackSpeed", 0.0,
-         "row 1: field 'attackConfig\\.attackSpeed': must be above 0"},
+         "row 1: field 'attackConfig\\.attackSpeed': must be from 0\\.01 to 100"},
         {"PlayerConfigs.json", "/configs/0/healthConfig/health", -300,
-         "row 1: field 'healthConfig\\.health': must be at least 1"},
+         "row 1: field 'healthConfig\\.health': must be from 1 to 1000000"},
         {"PlayerConfigs.json", "/configs/0/skillConfig/cost", -3,
-         "row 1: field 'skillConfig\\.cost': must be at least 0"},
+         "row 1: field 'skillConfig\\.cost': must be from 0 to 1000"},
         {"PlayerConfigs.json", "/configs/1/level", 1, "row 2: field 'level': repeats the value of row 1"},
         {"PlayerConfigs.json", "/configs/0/level", 99, "row 1: field 'level': must be at most 20"},
-        {"StageConfigs.json", "/configs/1/roadCount", 0, "row 2: field 'roadCount': must be at least 1"},
+        {"StageConfigs.json", "/configs/1/roadCount", 0,
+         "row 2: field 'roadCount': must be from 1 to 100, not 0"},
         {"StageConfigs.json", "/configs/1/part", 1, "row 2: field 'part': repeats the value of row 1"},
         {"StageConfigs.json", "/configs/0/part", 7, "no row has part 1"},
         {"BasicConfig.json", "/carSpeed", 0, "field 'carSpeed': must be above 0"},
+        // Into the physics: a speed of 3.4e38 tripped an assertion of the physics engine.
+        {"FollowerConfigs.json", "/configs/1/speed", 3.4e38,
+         "row 2: field 'speed': must be above 0, at most 50, not 3\\.4e\\+38"},
+        {"BasicConfig.json", "/carSpeed", 51, "field 'carSpeed': must be above 0, at most 50, not 51"},
+        {"PlayerConfigs.json", "/configs/2/skillConfig/range", 2147483647,
+         "row 3: field 'skillConfig\\.range': must be from 0 to 100"},
+        {"FollowerConfigs.json", "/configs/0/range", 1e30, "row 1: field 'range': must be from 0 to 100"},
+        // Into the timers: an attack speed of 1e-40 made the attack wait forever.
+        {"FollowerConfigs.json", "/configs/0/attackSpeed", 1e-40,
+         "row 1: field 'attackSpeed': must be from 0\\.01 to 100"},
+        {"FollowerConfigs.json", "/configs/0/attackSpeed", 101,
+         "row 1: field 'attackSpeed': must be from 0\\.01 to 100, not 101"},
+        {"PlayerConfigs.json", "/configs/4/attackConfig/attackSpeed", 0.009,
+         "row 5: field 'attackConfig\\.attackSpeed': must be from 0\\.01 to 100"},
+        // Into integer sums: an extraHealth of 2147483647 overflowed the enemy's health.
+        {"FollowerConfigs.json", "/configs/2/extraHealth", 2147483647,
+         "row 3: field 'extraHealth': must be from 0 to 1000000, not 2147483647"},
+        {"FollowerConfigs.json", "/configs/2/health", 1000001,
+         "row 3: field 'health': must be from 1 to 1000000"},
+        {"FollowerConfigs.json", "/configs/0/attack", 3e38,
+         "row 1: field 'attack': must be from 0 to 1000000"},
+        {"FollowerConfigs.json", "/configs/0/extraAttack", 1e7,
+         "row 1: field 'extraAttack': must be from 0 to 1000000"},
+        {"PlayerConfigs.json", "/configs/0/attackConfig/attack", 2147483647,
+         "row 1: field 'attackConfig\\.attack': must be from 0 to 1000000"},
+        {"PlayerConfigs.json", "/configs/0/healthConfig/health", 2147483647,
+         "row 1: field 'healthConfig\\.health': must be from 1 to 1000000"},
+        {"PlayerConfigs.json", "/configs/0/skillConfig/damageMultiplier", 1e30,
+         "row 1: field 'skillConfig\\.damageMultiplier': must be from 0 to 1000"},
+        {"StageConfigs.json", "/configs/0/roadCount", 2147483647,
+         "row 1: field 'roadCount': must be from 1 to 100"},
+        {"StageConfigs.json", "/configs/0/fightCount", 101,
+         "row 1: field 'fightCount': must be from 0 to 100"},
+        {"StageConfigs.json", "/configs/1/part", 2147483647, "row 2: field 'part': must be from 1 to 1000"},
+        {"StageConfigs.json", "/configs/1/part", -5, "row 2: field 'part': must be from 1 to 1000, not -5"},
+        // Prices and drops that the run adds up.
+        {"FollowerConfigs.json", "/configs/0/need", 2147483647,
+         "row 1: field 'need': must be from 0 to 1000"},
+        {"PlayerConfigs.json", "/configs/0/skillConfig/cost", 1001,
+         "row 1: field 'skillConfig\\.cost': must be from 0 to 1000"},
+        {"PlayerConfigs.json", "/configs/0/attackConfig/coins", 2147483647,
+         "row 1: field 'attackConfig\\.coins': must be from 0 to 1000000"},
+        {"PlayerConfigs.json", "/configs/0/healthConfig/coins", -1,
+         "row 1: field 'healthConfig\\.coins': must be from 0 to 1000000"},
+        {"FollowerConfigs.json", "/configs/0/coinDrop", 2147483647,
+         "row 1: field 'coinDrop': must be from 0 to 10000"},
+        {"FollowerConfigs.json", "/configs/0/spiritDrop", 10001,
+         "row 1: field 'spiritDrop': must be from 0 to 10000"},
     };
     for (const Case& c : cases) {
         TableFolder folder;
@@ -239,6 +290,18 @@ TEST(ConfigTables, AValueOutOfItsTypeOrItsSenseStopsTheLoadNamingTheRowAndField)
         EXPECT_TRUE(std::regex_search(error, std::regex(std::string(c.file) + ": .*" + c.expected)))
             << c.pointer << " got: " << error;
     }
+}
+
+TEST(ConfigTables, TheLargestAndSmallestValuesTheGameCarriesLoad) {
+    TableFolder folder;
+    folder.Patch("FollowerConfigs.json", "/configs/0/speed", 50);
+    folder.Patch("FollowerConfigs.json", "/configs/0/attackSpeed", 0.01);
+    folder.Patch("FollowerConfigs.json", "/configs/0/extraHealth", 1000000);
+    folder.Patch("StageConfigs.json", "/configs/0/part", 1);
+    folder.Patch("StageConfigs.json", "/configs/1/part", 1000);
+    folder.Patch("StageConfigs.json", "/configs/1/fightCount", 100);
+    folder.Patch("BasicConfig.json", "/carSpeed", 50);
+    EXPECT_EQ(LoadError(folder.path), "");
 }
 
 TEST(ConfigTables, ATableReadsThroughTheFileLayerFromMemory) {
