@@ -55,7 +55,7 @@ constexpr ValueRange kDrop = ValueRange::Between(0, 10000);
 template <class Row, class ReadRow>
 std::vector<Row> ReadRows(const Engine::FileSource& files, const char* name, ReadRow readRow) {
     const nlohmann::json document = JsonFile::Read(files, name);
-    const std::string file = files.PathOf(name);
+    const std::string file = JsonFile::Name(files, name);
     if (!document.is_object() || !document.contains("configs") || !document["configs"].is_array())
         throw ConfigError(file + ": expected an object whose field 'configs' is a list of rows");
     if (document["configs"].empty()) throw ConfigError(file + ": the table has no rows");
@@ -109,25 +109,28 @@ void CheckLinks(const Engine::FileSource& files, const ConfigTables& tables) {
     const auto& followers = tables.followerConfigs->configs;
     const auto& players = tables.playerConfigs->configs;
     const auto& stages = tables.stageConfigs->configs;
-    RefuseRepeats(files.PathOf(kFollowers), followers, "id", [](const auto& row) { return row.id; });
-    RefuseRepeats(files.PathOf(kPlayers), players, "level", [](const auto& row) { return row.level; });
-    RefuseRepeats(files.PathOf(kStages), stages, "part", [](const auto& row) { return row.part; });
+    RefuseRepeats(JsonFile::Name(files, kFollowers), followers, "id", [](const auto& row) { return row.id; });
+    RefuseRepeats(JsonFile::Name(files, kPlayers), players, "level",
+                  [](const auto& row) { return row.level; });
+    RefuseRepeats(JsonFile::Name(files, kStages), stages, "part", [](const auto& row) { return row.part; });
 
     if (!tables.followerConfigs->Get(Components::Manager::Player::StartFollowerId))
-        throw ConfigError(files.PathOf(kFollowers) + ": no row has the starting follower's id " +
+        throw ConfigError(JsonFile::Name(files, kFollowers) + ": no row has the starting follower's id " +
                           Engine::Quoted(Components::Manager::Player::StartFollowerId));
     // Every profile starts at level 1 and the vehicle shop upgrades while the level is below the
     // number of rows, reading the row of the next level: with no level repeated, a level above
     // the number of rows is the only way to leave one of 1 to N out.
     for (std::size_t i = 0; i < players.size(); ++i)
         if (players[i].level > static_cast<int>(players.size()))
-            throw ConfigError(RowReader::Where(files.PathOf(kPlayers), static_cast<int>(i) + 1, "level") +
-                              ": must be at most " + std::to_string(players.size()) +
-                              ", the number of rows (one row for each level from 1)");
+            throw ConfigError(
+                RowReader::Where(JsonFile::Name(files, kPlayers), static_cast<int>(i) + 1, "level") +
+                ": must be at most " + std::to_string(players.size()) +
+                ", the number of rows (one row for each level from 1)");
     bool firstStage = false;
     for (const auto& stage : stages) firstStage = firstStage || stage.part == 1;
     if (!firstStage)
-        throw ConfigError(files.PathOf(kStages) + ": no row has part 1, the stage a profile starts at");
+        throw ConfigError(JsonFile::Name(files, kStages) +
+                          ": no row has part 1, the stage a profile starts at");
 }
 
 }  // namespace
@@ -178,9 +181,10 @@ ConfigTables ConfigLoader::Load(const Engine::FileSource& files, const IconLooku
     tables.playerConfigs->configs = ReadRows<Configs::PlayerConfig>(files, kPlayers, &ReadPlayer);
 
     const nlohmann::json basic = JsonFile::Read(files, kBasic);
-    if (!basic.is_object()) throw ConfigError(files.PathOf(kBasic) + ": expected an object");
+    if (!basic.is_object()) throw ConfigError(JsonFile::Name(files, kBasic) + ": expected an object");
     tables.basicConfigs = std::make_shared<Configs::BasicConfig>();
-    tables.basicConfigs->carSpeed = RowReader(basic, files.PathOf(kBasic), 0).Float("carSpeed", kSpeed);
+    tables.basicConfigs->carSpeed =
+        RowReader(basic, JsonFile::Name(files, kBasic), 0).Float("carSpeed", kSpeed);
 
     tables.settings = std::make_shared<Configs::GameSettings>(SettingsReader::Read(files, "Settings.json"));
 

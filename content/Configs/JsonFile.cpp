@@ -6,6 +6,7 @@
 
 #include "content/Configs/ConfigError.h"
 #include "content/Configs/RowReader.h"
+#include "engine/core/Quoted.h"
 #include "engine/files/JsonText.h"
 
 namespace Content {
@@ -82,7 +83,7 @@ private:
 }  // namespace
 
 Json JsonFile::Read(const Engine::FileSource& files, const std::string& name) {
-    const std::string file = files.PathOf(name);
+    const std::string file = Name(files, name);
     const Engine::FileSource::Result read = files.Read(name);
     if (read.status != Engine::FileSource::Status::Read) throw ConfigError(read.error);
     if (const std::string fault = Engine::JsonText::Fault(read.bytes, kMaxDepth); !fault.empty())
@@ -93,6 +94,10 @@ Json JsonFile::Read(const Engine::FileSource& files, const std::string& name) {
         throw ConfigError(RowReader::Where(file, duplicates.found->row, duplicates.found->field) +
                           ": given twice in one object");
     return document;
+}
+
+std::string JsonFile::Name(const Engine::FileSource& files, const std::string& name) {
+    return Engine::Escaped(files.PathOf(name));
 }
 
 }  // namespace Content

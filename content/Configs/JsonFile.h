@@ -16,6 +16,8 @@ namespace Content {
 class JsonFile {
 public:
     [[nodiscard]] static nlohmann::json Read(const Engine::FileSource& files, const std::string& name);
+    /// How error lines name the content file `name`: its path, escaped so that the line stays one.
+    [[nodiscard]] static std::string Name(const Engine::FileSource& files, const std::string& name);
 };
 
 }  // namespace Content

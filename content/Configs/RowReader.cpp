@@ -1,5 +1,6 @@
 #include "content/Configs/RowReader.h"
 
+#include <cmath>
 #include <optional>
 #include <sstream>
 
@@ -44,7 +45,13 @@ const nlohmann::json& RowReader::Field(const char* field, bool (nlohmann::json::
 }
 
 int RowReader::Int(const char* field, ValueRange range) const {
-    const nlohmann::json& value = Field(field, &nlohmann::json::is_number_integer, "a whole number");
+    const nlohmann::json& value = Field(field, &nlohmann::json::is_number, "a whole number");
+    if (!value.is_number_integer()) {
+        // JSON reads 1e2 and 100.0 as numbers with a fraction, though they hold none.
+        if (const auto number = value.get<double>(); std::trunc(number) == number)
+            Fail(field, "a whole number must be written as an integer, with no decimal point or exponent");
+        Fail(field, std::string("expected a whole number, found ") + Describe(value));
+    }
     const std::optional<int> number = Engine::JsonNumber::Int(value);
     if (!number) Fail(field, value.dump() + " is out of the 32-bit range");
     if (!range.Contains(*number))

@@ -67,8 +67,8 @@ std::string Checked(const RowReader& settings, const char* field,
 
 Configs::GameSettings SettingsReader::Read(const Engine::FileSource& files, const std::string& name) {
     const nlohmann::json document = JsonFile::Read(files, name);
-    if (!document.is_object()) throw ConfigError(files.PathOf(name) + ": expected an object");
-    const RowReader settings(document, files.PathOf(name), 0);
+    if (!document.is_object()) throw ConfigError(JsonFile::Name(files, name) + ": expected an object");
+    const RowReader settings(document, JsonFile::Name(files, name), 0);
     Configs::GameSettings result;
     result.clientId =
         Checked(settings, "clientId", Exactly(18, &IsLowerOrDigit), "18 lower-case letters and digits");

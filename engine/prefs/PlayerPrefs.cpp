@@ -79,13 +79,13 @@ void Read(Store& store) {
     const std::filesystem::path aside = AtomicFile::SetAside(file, error);
     if (aside.empty()) {
         store.keptInMemory = true;
-        Debug::LogError("PlayerPrefs: " + file.string() + " is damaged (" + problem +
+        Debug::LogError("PlayerPrefs: " + Quoted(file.string()) + " is damaged (" + problem +
                         ") and cannot be set aside (" + error.message() +
                         "); preferences last only for this run");
         return;
     }
-    Debug::LogError("PlayerPrefs: " + file.string() + " is damaged (" + problem + "); kept as " +
-                    aside.string() + ", starting with no preferences");
+    Debug::LogError("PlayerPrefs: " + Quoted(file.string()) + " is damaged (" + problem + "); kept as " +
+                    Quoted(aside.string()) + ", starting with no preferences");
 }
 
 Store& Loaded() {
@@ -108,7 +108,7 @@ void Write(Store& store) {
         AtomicFile::Write(file, store.values.dump(2, ' ', false, Json::error_handler_t::replace));
     if (error) {
         if (!store.writeFailureLogged)
-            Debug::LogError("PlayerPrefs: cannot write " + file.string() + " (" + error.message() +
+            Debug::LogError("PlayerPrefs: cannot write " + Quoted(file.string()) + " (" + error.message() +
                             "); changes are kept for this run");
         store.writeFailureLogged = true;
         return;

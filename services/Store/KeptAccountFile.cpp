@@ -78,7 +78,7 @@ void KeptAccountFile::Write(const StoreAccount& account) {
     if (file.empty() || file == *leftAlone) return;
     const nlohmann::json document = {{kUnionIdField, account.unionId}};
     if (const std::error_code error = Engine::AtomicFile::Write(file, document.dump(2)))
-        Engine::Debug::LogError("Store: cannot keep the account in " + file.string() + " (" +
+        Engine::Debug::LogError("Store: cannot keep the account in " + Engine::Quoted(file.string()) + " (" +
                                 error.message() + "); it lasts for this run only");
 }
 

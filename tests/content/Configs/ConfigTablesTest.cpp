@@ -8,6 +8,7 @@
 
 #include "content/Configs/ConfigError.h"
 #include "content/Configs/ConfigLoader.h"
+#include "engine/core/Quoted.h"
 #include "tests/support/SmallStack.h"
 
 using Content::ConfigError;
@@ -120,6 +121,13 @@ TEST(ConfigTables, ABrokenFileNamesTheFileTheRowAndTheField) {
          "StageConfigs\\.json: row 1: field 'part': expected a whole number, found text"},
         {"StageConfigs.json", R"({"configs":[{"part":1.5,"roadCount":2,"fightCount":2}]})",
          "row 1: field 'part': expected a whole number, found a number with a fraction"},
+        {"StageConfigs.json", R"({"configs":[{"part":1,"roadCount":2e0,"fightCount":2}]})",
+         "row 1: field 'roadCount': a whole number must be written as an integer, with no decimal point or "
+         "exponent"},
+        {"FollowerConfigs.json", R"({"configs":[{"id":"a","name":"b","need":1e2}]})",
+         "row 1: field 'need': a whole number must be written as an integer"},
+        {"FollowerConfigs.json", R"({"configs":[{"id":"a","name":"b","need":-3.0}]})",
+         "row 1: field 'need': a whole number must be written as an integer"},
         {"PlayerConfigs.json",
          R"({"configs":[{"level":1,"attackConfig":{"attack":1,"attackSpeed":1,"critical":0,"coins":1},
              "healthConfig":{"health":1,"dodge":"x","coins":1},"skillConfig":{}}]})",
@@ -302,6 +310,19 @@ TEST(ConfigTables, TheLargestAndSmallestValuesTheGameCarriesLoad) {
     folder.Patch("StageConfigs.json", "/configs/1/fightCount", 100);
     folder.Patch("BasicConfig.json", "/carSpeed", 50);
     EXPECT_EQ(LoadError(folder.path), "");
+}
+
+TEST(ConfigTables, AFolderNameWithALineBreakStaysOnTheErrorLineEscaped) {
+    const TableFolder shipped;
+    const std::filesystem::path folder = shipped.path.string() + "\nnext line";
+    std::filesystem::copy(shipped.path, folder);
+    std::ofstream(folder / "BasicConfig.json") << R"({"carSpeed": 0})";
+    const std::string error = LoadError(folder);
+    std::filesystem::remove_all(folder);
+    EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+    EXPECT_EQ(error.rfind(Engine::Escaped((folder / "BasicConfig.json").string()) + ": field 'carSpeed'", 0),
+              0u)
+        << error;
 }
 
 TEST(ConfigTables, ATableReadsThroughTheFileLayerFromMemory) {

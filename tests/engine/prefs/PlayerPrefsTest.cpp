@@ -126,7 +126,7 @@ TEST_F(PlayerPrefsTest, ADamagedFileIsLoggedOnceByPlaceAndKindAndReadAsEmpty) {
         EXPECT_EQ(PlayerPrefs::GetInt("Agree"), 0);
         EXPECT_FALSE(PlayerPrefs::HasKey("account"));
         ASSERT_EQ(log.Errors().size(), 1u);
-        EXPECT_NE(log.Errors()[0].find(file.string() + " is damaged (" + c.problem), std::string::npos)
+        EXPECT_NE(log.Errors()[0].find("'" + file.string() + "' is damaged (" + c.problem), std::string::npos)
             << log.Errors()[0];
         EXPECT_EQ(log.Errors()[0].find("someone"), std::string::npos) << "the file's text is not quoted";
     }
