@@ -11,8 +11,8 @@
 namespace Engine {
 namespace {
 
-// The format nests 8 deep (animations, an animation, its timelines, a timeline, its keys, a key,
-// a colour); what lies deeper is no skeleton file.
+// The format nests 8 deep (the file, its animations, an animation, its timelines, a timeline, its
+// keys, a key, a colour); what lies deeper is no skeleton file.
 constexpr int kMaxDepth = 16;
 
 // Carries the field path and the problem from the failing spot up to Read, which logs it once.
