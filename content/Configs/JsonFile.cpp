@@ -6,11 +6,16 @@
 
 #include "content/Configs/ConfigError.h"
 #include "content/Configs/RowReader.h"
+#include "engine/core/Quoted.h"
+#include "engine/files/JsonText.h"
 
 namespace Content {
 namespace {
 
 using Json = nlohmann::json;
+
+// The files nest 4 deep at most (a table, its rows, a row, a part of a row).
+constexpr int kMaxDepth = 8;
 
 /// Follows the parser through the nesting to name where a key repeats.
 class DuplicateKeyFinder {
@@ -78,20 +83,21 @@ private:
 }  // namespace
 
 Json JsonFile::Read(const Engine::FileSource& files, const std::string& name) {
-    const std::string file = files.PathOf(name);
+    const std::string file = Name(files, name);
     const Engine::FileSource::Result read = files.Read(name);
     if (read.status != Engine::FileSource::Status::Read) throw ConfigError(read.error);
+    if (const std::string fault = Engine::JsonText::Fault(read.bytes, kMaxDepth); !fault.empty())
+        throw ConfigError(file + ": not valid JSON: " + fault);
     DuplicateKeyFinder duplicates;
-    Json document;
-    try {
-        document = Json::parse(read.bytes, std::ref(duplicates));
-    } catch (const Json::exception& error) {
-        throw ConfigError(file + ": not valid JSON (" + error.what() + ")");
-    }
+    Json document = Json::parse(read.bytes, std::ref(duplicates));
     if (duplicates.found)
         throw ConfigError(RowReader::Where(file, duplicates.found->row, duplicates.found->field) +
                           ": given twice in one object");
     return document;
+}
+
+std::string JsonFile::Name(const Engine::FileSource& files, const std::string& name) {
+    return Engine::Escaped(files.PathOf(name));
 }
 
 }  // namespace Content

@@ -1,5 +1,6 @@
 #include "content/Configs/RowReader.h"
 
+#include <cmath>
 #include <optional>
 #include <sstream>
 
@@ -44,7 +45,13 @@ const nlohmann::json& RowReader::Field(const char* field, bool (nlohmann::json::
 }
 
 int RowReader::Int(const char* field, ValueRange range) const {
-    const nlohmann::json& value = Field(field, &nlohmann::json::is_number_integer, "a whole number");
+    const nlohmann::json& value = Field(field, &nlohmann::json::is_number, "a whole number");
+    if (!value.is_number_integer()) {
+        // JSON reads 1e2 and 100.0 as numbers with a fraction, though they hold none.
+        if (const auto number = value.get<double>(); std::trunc(number) == number)
+            Fail(field, "a whole number must be written as an integer, with no decimal point or exponent");
+        Fail(field, std::string("expected a whole number, found ") + Describe(value));
+    }
     const std::optional<int> number = Engine::JsonNumber::Int(value);
     if (!number) Fail(field, value.dump() + " is out of the 32-bit range");
     if (!range.Contains(*number))
@@ -53,12 +60,13 @@ int RowReader::Int(const char* field, ValueRange range) const {
 }
 
 float RowReader::Float(const char* field, ValueRange range) const {
-    const std::optional<float> number =
-        Engine::JsonNumber::Float(Field(field, &nlohmann::json::is_number, "a number"));
+    const nlohmann::json& value = Field(field, &nlohmann::json::is_number, "a number");
+    const std::optional<float> number = Engine::JsonNumber::Float(value);
     if (!number) Fail(field, "out of a float's range");
-    if (!range.Contains(*number)) {
+    // The range holds the number as written: 0.01 is no float, and its nearest one lies below it.
+    if (const auto written = value.get<double>(); !range.Contains(written)) {
         std::ostringstream shown;
-        shown << *number;
+        shown << written;
         Fail(field, "must be " + range.Describe() + ", not " + shown.str());
     }
     return *number;

@@ -6,9 +6,14 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Quoted.h"
 #include "engine/files/JsonNumber.h"
+#include "engine/files/JsonText.h"
 
 namespace Engine {
 namespace {
+
+// The format nests 8 deep (the file, its animations, an animation, its timelines, a timeline, its
+// keys, a key, a colour); what lies deeper is no skeleton file.
+constexpr int kMaxDepth = 16;
 
 // Carries the field path and the problem from the failing spot up to Read, which logs it once.
 struct ReadError : std::runtime_error {
@@ -36,11 +41,11 @@ SkeletonJsonReader::SkeletonJsonReader(std::string sourceName, const SpriteLooku
     : source(std::move(sourceName)), lookup(sprites) {}
 
 std::shared_ptr<const SkeletonData> SkeletonJsonReader::Read(std::string_view text) {
-    const Json root = Json::parse(text, nullptr, false);
-    if (root.is_discarded()) {
-        Debug::LogError("Skeleton file " + Quoted(source) + ": not valid JSON");
+    if (const std::string fault = JsonText::Fault(text, kMaxDepth); !fault.empty()) {
+        Debug::LogError("Skeleton file " + Quoted(source) + ": not valid JSON: " + fault);
         return nullptr;
     }
+    const Json root = Json::parse(text);
     try {
         if (!root.is_object()) Fail("", "the top level must be an object");
         auto data = std::make_shared<SkeletonData>();

@@ -12,6 +12,7 @@
 
 #include "engine/audio/AudioModule.h"
 #include "engine/core/Debug.h"
+#include "engine/core/Quoted.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
 #include "engine/physics/PhysicsModule.h"
@@ -42,8 +43,8 @@ public:
         // Without a display SDL falls back to drivers that show nothing: the game would run unseen.
         const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
         if (driver.empty() || driver == "offscreen" || driver == "dummy") {
-            Debug::LogError("No display to open a window on (video driver '" + driver +
-                            "'); run with --headless");
+            Debug::LogError("No display to open a window on (video driver " + Quoted(driver) +
+                            "); run with --headless");
             return false;
         }
         logicalWidth = width;
@@ -240,8 +241,8 @@ int RunLoop::Run(const LaunchOptions& launch, const Setup& setup) {
         if (Application::IsQuitRequested()) break;
     }
     if (options.screenshotPath && !renderer.screenshotSaved()) {
-        Debug::LogError("No screenshot written to '" + *options.screenshotPath +
-                        "': the run ended before its last frame");
+        Debug::LogError("No screenshot written to " + Quoted(*options.screenshotPath) +
+                        ": the run ended before its last frame");
         return 1;
     }
     return options.screenshotPath && !*renderer.screenshotSaved() ? 1 : 0;

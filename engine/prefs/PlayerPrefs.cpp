@@ -11,6 +11,7 @@
 #include "engine/files/AtomicFile.h"
 #include "engine/files/FileSource.h"
 #include "engine/files/JsonNumber.h"
+#include "engine/files/JsonText.h"
 
 namespace Engine {
 namespace {
@@ -50,18 +51,10 @@ std::filesystem::path UserDataFolder() {
 /// numbers and strings; anything nested is not its file (and could be deep enough to overflow the
 /// stack when written back), so it counts as damaged.
 Json Parse(const std::string& text, std::string& problem) {
-    bool nested = false;
-    auto flatOnly = [&nested](int depth, Json::parse_event_t event, Json&) {
-        const bool opens =
-            event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start;
-        if (opens && depth > 0) nested = true;
-        return !nested;
-    };
-    Json parsed = Json::parse(text, flatOnly, false);
-    if (nested)
-        problem = "values nested inside values";
-    else if (parsed.is_discarded() || !parsed.is_object())
-        problem = "not a JSON object";
+    problem = JsonText::Fault(text, 1);
+    if (!problem.empty()) return Json(Json::value_t::discarded);
+    Json parsed = Json::parse(text);
+    if (!parsed.is_object()) problem = "not a JSON object";
     return parsed;
 }
 
@@ -86,13 +79,13 @@ void Read(Store& store) {
     const std::filesystem::path aside = AtomicFile::SetAside(file, error);
     if (aside.empty()) {
         store.keptInMemory = true;
-        Debug::LogError("PlayerPrefs: " + file.string() + " is damaged (" + problem +
+        Debug::LogError("PlayerPrefs: " + Quoted(file.string()) + " is damaged (" + problem +
                         ") and cannot be set aside (" + error.message() +
                         "); preferences last only for this run");
         return;
     }
-    Debug::LogError("PlayerPrefs: " + file.string() + " is damaged (" + problem + "); kept as " +
-                    aside.string() + ", starting with no preferences");
+    Debug::LogError("PlayerPrefs: " + Quoted(file.string()) + " is damaged (" + problem + "); kept as " +
+                    Quoted(aside.string()) + ", starting with no preferences");
 }
 
 Store& Loaded() {
@@ -115,7 +108,7 @@ void Write(Store& store) {
         AtomicFile::Write(file, store.values.dump(2, ' ', false, Json::error_handler_t::replace));
     if (error) {
         if (!store.writeFailureLogged)
-            Debug::LogError("PlayerPrefs: cannot write " + file.string() + " (" + error.message() +
+            Debug::LogError("PlayerPrefs: cannot write " + Quoted(file.string()) + " (" + error.message() +
                             "); changes are kept for this run");
         store.writeFailureLogged = true;
         return;

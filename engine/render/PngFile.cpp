@@ -7,12 +7,13 @@
 #include <vector>
 
 #include "engine/core/Debug.h"
+#include "engine/core/Quoted.h"
 
 namespace Engine {
 
 bool PngFile::Write(const std::string& path, const std::uint32_t* argb, int width, int height, int pitch) {
     const auto fail = [&path](const std::string& why) {
-        Debug::LogError("Cannot save the screenshot '" + path + "': " + why);
+        Debug::LogError("Cannot save the screenshot " + Quoted(path) + ": " + why);
         return false;
     };
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "wb"), &std::fclose);

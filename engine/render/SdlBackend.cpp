@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/core/Debug.h"
+#include "engine/core/Quoted.h"
 #include "engine/render/PngFile.h"
 
 namespace Engine {
@@ -186,7 +187,7 @@ bool SdlBackend::SaveScreenshot(const std::string& path) {
     SDL_GetRendererOutputSize(renderer, &w, &h);
     SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!shot) {
-        Debug::LogError("Cannot save the screenshot '" + path + "': " + SDL_GetError());
+        Debug::LogError("Cannot save the screenshot " + Quoted(path) + ": " + SDL_GetError());
         return false;
     }
     bool saved = false;
@@ -194,7 +195,7 @@ bool SdlBackend::SaveScreenshot(const std::string& path) {
         saved = PngFile::Write(path, static_cast<const std::uint32_t*>(shot->pixels), shot->w, shot->h,
                                shot->pitch / 4);
     else
-        Debug::LogError("Cannot save the screenshot '" + path + "': " + SDL_GetError());
+        Debug::LogError("Cannot save the screenshot " + Quoted(path) + ": " + SDL_GetError());
     SDL_FreeSurface(shot);
     return saved;
 }

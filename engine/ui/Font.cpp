@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/Debug.h"
+#include "engine/core/Quoted.h"
 #include "engine/files/FileSource.h"
 
 namespace Engine {
@@ -88,14 +89,14 @@ TTF_Font* Open(int pixelSize) {
     if (!font) {
         const bool fallBack = file != Font::kDefaultPath;
         if (state.reported.insert(file).second)
-            Debug::LogError("Cannot open the UI font '" + file + "' (" + problem + "); " +
+            Debug::LogError("Cannot open the UI font " + Quoted(file) + " (" + problem + "); " +
                             (fallBack ? std::string("using ") + Font::kDefaultPath + " instead"
                                       : "install fonts-wqy-microhei or set LUMEKO_FONT to a .ttf/.ttc file"));
         // Texts in the default font rather than none at all.
         if (fallBack) font = OpenFile(state, Font::kDefaultPath, pixelSize, problem);
         if (!font) {
             if (fallBack && state.reported.insert(Font::kDefaultPath).second)
-                Debug::LogError(std::string("Cannot open the UI font '") + Font::kDefaultPath + "' either (" +
+                Debug::LogError("Cannot open the UI font " + Quoted(Font::kDefaultPath) + " either (" +
                                 problem + "); install fonts-wqy-microhei");
             return nullptr;
         }

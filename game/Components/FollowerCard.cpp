@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "game/Components/Followers/FollowerStats.h"
 #include "game/Components/Helper/Cooldown.h"
 #include "game/Components/Helper/NumberText.h"
 #include "game/Components/Manager/FightManager.h"
@@ -40,7 +41,7 @@ void FollowerCard::SetData(std::string followerId) {
     // an attack past the int range stays a number).
     const float attackNow = std::trunc(config->attack) + config->extraAttack * static_cast<float>(level - 1);
     if (attack) attack->text = NumberText::Of(attackNow);
-    if (hp) hp->text = NumberText::Of(config->health + config->extraHealth * (level - 1));
+    if (hp) hp->text = NumberText::Of(Followers::FollowerStats::HealthAt(*config, level));
     UpdateHaveCount();
 }
 

@@ -6,8 +6,10 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/PerRuntime.h"
+#include "engine/core/Quoted.h"
 #include "engine/files/AtomicFile.h"
 #include "engine/files/FileSource.h"
+#include "engine/files/JsonText.h"
 #include "engine/prefs/PlayerPrefs.h"
 
 namespace Services::Store {
@@ -19,12 +21,17 @@ constexpr const char* kUnionIdField = "unionId";
 /// file), so replacing it would lose the account it holds.
 Engine::PerRuntime<std::filesystem::path> leftAlone{};
 
-/// The account in `bytes`, or nothing when they are not the file Write makes.
-std::optional<StoreAccount> Parse(const std::string& bytes) {
-    const nlohmann::json parsed = nlohmann::json::parse(bytes, nullptr, false);
+/// The account in `bytes`, or nothing with `problem` set when they are not the file Write makes
+/// (one flat object). The problem never quotes the file: it holds the account.
+std::optional<StoreAccount> Parse(const std::string& bytes, std::string& problem) {
+    problem = Engine::JsonText::Fault(bytes, 1);
+    if (!problem.empty()) return std::nullopt;
+    const nlohmann::json parsed = nlohmann::json::parse(bytes);
     const auto unionId = parsed.is_object() ? parsed.find(kUnionIdField) : parsed.end();
-    if (unionId == parsed.end() || !unionId->is_string() || unionId->get<std::string>().empty())
+    if (unionId == parsed.end() || !unionId->is_string() || unionId->get<std::string>().empty()) {
+        problem = std::string("no object with a non-empty text '") + kUnionIdField + "'";
         return std::nullopt;
+    }
     return StoreAccount{unionId->get<std::string>()};
 }
 
@@ -48,18 +55,20 @@ std::optional<StoreAccount> KeptAccountFile::Read() {
             "; it is left alone, starting with no account and keeping a login for this run only");
         return std::nullopt;
     }
-    if (std::optional<StoreAccount> account = Parse(read.bytes)) return account;
+    std::string problem;
+    if (std::optional<StoreAccount> account = Parse(read.bytes, problem)) return account;
     std::error_code error;
     const std::filesystem::path aside = Engine::AtomicFile::SetAside(file, error);
+    const std::string damaged =
+        "Store: the kept account in " + Engine::Quoted(file.string()) + " is damaged (" + problem + ")";
     if (aside.empty()) {
         *leftAlone = file;
-        Engine::Debug::LogError("Store: the kept account in " + file.string() +
-                                " is damaged and cannot be set aside (" + error.message() +
+        Engine::Debug::LogError(damaged + " and cannot be set aside (" + error.message() +
                                 "); starting with no account and keeping a login for this run only");
         return std::nullopt;
     }
-    Engine::Debug::LogError("Store: the kept account in " + file.string() + " is damaged; kept as " +
-                            aside.string() + ", starting with no account");
+    Engine::Debug::LogError(damaged + "; kept as " + Engine::Quoted(aside.string()) +
+                            ", starting with no account");
     return std::nullopt;
 }
 
@@ -69,7 +78,7 @@ void KeptAccountFile::Write(const StoreAccount& account) {
     if (file.empty() || file == *leftAlone) return;
     const nlohmann::json document = {{kUnionIdField, account.unionId}};
     if (const std::error_code error = Engine::AtomicFile::Write(file, document.dump(2)))
-        Engine::Debug::LogError("Store: cannot keep the account in " + file.string() + " (" +
+        Engine::Debug::LogError("Store: cannot keep the account in " + Engine::Quoted(file.string()) + " (" +
                                 error.message() + "); it lasts for this run only");
 }
 

@@ -7,6 +7,7 @@
 #include "engine/core/YieldInstruction.h"
 #include "engine/ui/Text.h"
 #include "game/Components/Bullet/SingleBullet.h"
+#include "game/Components/Followers/FollowerStats.h"
 #include "game/Components/Helper/AnimationHelper.h"
 #include "game/Components/Helper/NumberText.h"
 #include "game/Components/Manager/FightManager.h"
@@ -45,8 +46,8 @@ void Follower::Init(const Manager::FollowerData& data, bool isPlayer) {
     CurStateData = FollowerCurState{};
     CurStateData.Id = config.id;
     CurStateData.Level = data.Level;
-    const int health = config.health + config.extraHealth * (data.Level - 1);
-    CurStateData.CurHealth = CurStateData.MaxHealth = static_cast<float>(health);
+    CurStateData.CurHealth = CurStateData.MaxHealth =
+        static_cast<float>(FollowerStats::HealthAt(config, data.Level));
     CurStateData.Attack = config.attack + config.extraAttack * static_cast<float>(data.Level - 1);
     CurStateData.AttackSpeed = config.attackSpeed;
     CurStateData.Critical = config.critical;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace Components::Helper {
@@ -10,6 +11,8 @@ class NumberText {
 public:
     /// A plain decimal integer.
     [[nodiscard]] static std::string Of(int value);
+    /// A plain decimal integer.
+    [[nodiscard]] static std::string Of(std::int64_t value);
     /// The general format, at most 7 significant digits.
     [[nodiscard]] static std::string Of(float value);
 };

@@ -8,6 +8,8 @@
 
 #include "content/Configs/ConfigError.h"
 #include "content/Configs/ConfigLoader.h"
+#include "engine/core/Quoted.h"
+#include "tests/support/SmallStack.h"
 
 using Content::ConfigError;
 using Content::ConfigLoader;
@@ -119,6 +121,13 @@ TEST(ConfigTables, ABrokenFileNamesTheFileTheRowAndTheField) {
          "StageConfigs\\.json: row 1: field 'part': expected a whole number, found text"},
         {"StageConfigs.json", R"({"configs":[{"part":1.5,"roadCount":2,"fightCount":2}]})",
          "row 1: field 'part': expected a whole number, found a number with a fraction"},
+        {"StageConfigs.json", R"({"configs":[{"part":1,"roadCount":2e0,"fightCount":2}]})",
+         "row 1: field 'roadCount': a whole number must be written as an integer, with no decimal point or "
+         "exponent"},
+        {"FollowerConfigs.json", R"({"configs":[{"id":"a","name":"b","need":1e2}]})",
+         "row 1: field 'need': a whole number must be written as an integer"},
+        {"FollowerConfigs.json", R"({"configs":[{"id":"a","name":"b","need":-3.0}]})",
+         "row 1: field 'need': a whole number must be written as an integer"},
         {"PlayerConfigs.json",
          R"({"configs":[{"level":1,"attackConfig":{"attack":1,"attackSpeed":1,"critical":0,"coins":1},
              "healthConfig":{"health":1,"dodge":"x","coins":1},"skillConfig":{}}]})",
@@ -126,8 +135,6 @@ TEST(ConfigTables, ABrokenFileNamesTheFileTheRowAndTheField) {
         {"BasicConfig.json", "{\"carSpeed\": true}",
          "BasicConfig\\.json: field 'carSpeed': expected a number"},
         {"FollowerConfigs.json", R"({"configs":[[]]})", "FollowerConfigs\\.json: row 1: expected an object"},
-        {"BasicConfig.json", R"({"carSpeed": 1e400})",
-         "BasicConfig\\.json: not valid JSON .*number overflow"},
         {"BasicConfig.json", R"({"carSpeed": 6, "carSpeed": -1})",
          "BasicConfig\\.json: field 'carSpeed': given twice"},
         {"StageConfigs.json",
@@ -149,6 +156,51 @@ TEST(ConfigTables, ABrokenFileNamesTheFileTheRowAndTheField) {
     EXPECT_TRUE(std::regex_search(LoadError(folder.path), std::regex("BasicConfig\\.json: is a folder")));
 }
 
+TEST(ConfigTables, AFileThatIsNotJsonIsToldByPlaceAndKindNeverByItsText) {
+    const std::string token = "S3cretT0kenThatMustNeverBeLoggedAnywhere";  // 40 letters and digits
+    const std::string head = "{\n  \"clientId\": \"lumeko0placeholder\",\n  \"clientToken\": \"";
+    const std::string tail =
+        "\",\n  \"adAppId\": \"5000000\",\n  \"adCodeId\": \"900000000\",\n"
+        "  \"siteBaseUrl\": \"https://www.example.com\"\n}\n";
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    struct Case {
+        const char* file;
+        std::string text;
+        std::string fault;  // what follows "<file>: not valid JSON: "
+    };
+    const Case cases[] = {
+        {"Settings.json", head + token.substr(0, 20) + "\n" + token.substr(20) + tail,
+         "line 3, column 39: syntax error while parsing value - invalid string: control character U+000A "
+         "(LF)"},
+        {"Settings.json", head + token.substr(0, 20),
+         "line 3, column 39: syntax error while parsing value - invalid string: missing closing quote"},
+        {"Settings.json", head + token + "\\q" + tail,
+         "line 3, column 60: syntax error while parsing value - invalid string: forbidden character after "
+         "backslash"},
+        {"Settings.json", head + token + "\" \"" + token + tail,
+         "line 3, column 102: syntax error while parsing object - unexpected string literal; expected '}'"},
+        {"Settings.json", head + token + "\", \"x\": tru",
+         "line 3, column 70: syntax error while parsing value - invalid literal"},
+        {"StageConfigs.json", "",
+         "line 1, column 1: syntax error while parsing value - unexpected end of input"},
+        {"StageConfigs.json", "{\"configs\": [{\"part\": 1}]}\n,",
+         "line 2, column 1: syntax error while parsing value - unexpected ','; expected end of input"},
+        {"BasicConfig.json", "{\n\t\"carSpeed\": 1e400\n}", "line 2, column 18: a number out of range"},
+        {"StageConfigs.json", "{\"configs\": " + deep + "}",
+         "line 1, column 20: lists or objects nested more than 8 deep"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 120));
+        TableFolder folder;
+        folder.Write(c.file, c.text);
+        const std::string error = LoadError(folder.path);
+        EXPECT_NE(error.find(std::string(c.file) + ": not valid JSON: " + c.fault), std::string::npos)
+            << "got: " << error;
+        for (const std::string& piece : {token.substr(0, 8), token.substr(16, 8), token.substr(32)})
+            EXPECT_EQ(error.find(piece), std::string::npos) << "no part of the token in: " << error;
+    }
+}
+
 TEST(ConfigTables, AValueOutOfItsTypeOrItsSenseStopsTheLoadNamingTheRowAndField) {
     struct Case {
         const char* file;
@@ -163,10 +215,12 @@ TEST(ConfigTables, AValueOutOfItsTypeOrItsSenseStopsTheLoadNamingTheRowAndField)
          "row 2: field 'need': .* out of the 32-bit"},
         {"FollowerConfigs.json", "/configs/0/attack", 1e39, "row 1: field 'attack': out of a float's range"},
         {"FollowerConfigs.json", "/configs/2/attackSpeed", 0,
-         "row 3: field 'attackSpeed': must be above 0, not 0"},
+         "row 3: field 'attackSpeed': must be from 0\\.01 to 100, not 0"},
         {"FollowerConfigs.json", "/configs/2/speed", -1.5, "row 3: field 'speed': must be above 0"},
-        {"FollowerConfigs.json", "/configs/0/health", 0, "row 1: field 'health': must be at least 1"},
-        {"FollowerConfigs.json", "/configs/0/need", -1, "row 1: field 'need': must be at least 0"},
+        {"FollowerConfigs.json", "/configs/0/health", 0,
+         "row 1: field 'health': must be from 1 to 1000000, not 0"},
+        {"FollowerConfigs.json", "/configs/0/need", -1,
+         "row 1: field 'need': must be from 0 to 1000, not -1"},
         {"FollowerConfigs.json", "/configs/0/weight", -5, "row 1: field 'weight': must be at least 0"},
         {"FollowerConfigs.json", "/configs/0/critical", 1.5, "row 1: field 'critical': must be from 0 to 1"},
         {"FollowerConfigs.json", "/configs/0/spiritDropRate", -0.1,
@@ -176,17 +230,66 @@ TEST(ConfigTables, AValueOutOfItsTypeOrItsSenseStopsTheLoadNamingTheRowAndField)
         {"FollowerConfigs.json", "/configs/0/id", "someone else", "no row has the starting follower's id"},
         {"FollowerConfigs.json", "/configs", nlohmann::json::array(), "the table has no rows"},
         {"PlayerConfigs.json", "/configs/0/attackConfig/attackSpeed", 0.0,
-         "row 1: field 'attackConfig\\.attackSpeed': must be above 0"},
+         "row 1: field 'attackConfig\\.attackSpeed': must be from 0\\.01 to 100"},
         {"PlayerConfigs.json", "/configs/0/healthConfig/health", -300,
-         "row 1: field 'healthConfig\\.health': must be at least 1"},
+         "row 1: field 'healthConfig\\.health': must be from 1 to 1000000"},
         {"PlayerConfigs.json", "/configs/0/skillConfig/cost", -3,
-         "row 1: field 'skillConfig\\.cost': must be at least 0"},
+         "row 1: field 'skillConfig\\.cost': must be from 0 to 1000"},
         {"PlayerConfigs.json", "/configs/1/level", 1, "row 2: field 'level': repeats the value of row 1"},
         {"PlayerConfigs.json", "/configs/0/level", 99, "row 1: field 'level': must be at most 20"},
-        {"StageConfigs.json", "/configs/1/roadCount", 0, "row 2: field 'roadCount': must be at least 1"},
+        {"StageConfigs.json", "/configs/1/roadCount", 0,
+         "row 2: field 'roadCount': must be from 1 to 100, not 0"},
         {"StageConfigs.json", "/configs/1/part", 1, "row 2: field 'part': repeats the value of row 1"},
         {"StageConfigs.json", "/configs/0/part", 7, "no row has part 1"},
         {"BasicConfig.json", "/carSpeed", 0, "field 'carSpeed': must be above 0"},
+        // Into the physics: a speed of 3.4e38 tripped an assertion of the physics engine.
+        {"FollowerConfigs.json", "/configs/1/speed", 3.4e38,
+         "row 2: field 'speed': must be above 0, at most 50, not 3\\.4e\\+38"},
+        {"BasicConfig.json", "/carSpeed", 51, "field 'carSpeed': must be above 0, at most 50, not 51"},
+        {"PlayerConfigs.json", "/configs/2/skillConfig/range", 2147483647,
+         "row 3: field 'skillConfig\\.range': must be from 0 to 100"},
+        {"FollowerConfigs.json", "/configs/0/range", 1e30, "row 1: field 'range': must be from 0 to 100"},
+        // Into the timers: an attack speed of 1e-40 made the attack wait forever.
+        {"FollowerConfigs.json", "/configs/0/attackSpeed", 1e-40,
+         "row 1: field 'attackSpeed': must be from 0\\.01 to 100"},
+        {"FollowerConfigs.json", "/configs/0/attackSpeed", 101,
+         "row 1: field 'attackSpeed': must be from 0\\.01 to 100, not 101"},
+        {"PlayerConfigs.json", "/configs/4/attackConfig/attackSpeed", 0.009,
+         "row 5: field 'attackConfig\\.attackSpeed': must be from 0\\.01 to 100"},
+        // Into integer sums: an extraHealth of 2147483647 overflowed the enemy's health.
+        {"FollowerConfigs.json", "/configs/2/extraHealth", 2147483647,
+         "row 3: field 'extraHealth': must be from 0 to 1000000, not 2147483647"},
+        {"FollowerConfigs.json", "/configs/2/health", 1000001,
+         "row 3: field 'health': must be from 1 to 1000000"},
+        {"FollowerConfigs.json", "/configs/0/attack", 3e38,
+         "row 1: field 'attack': must be from 0 to 1000000"},
+        {"FollowerConfigs.json", "/configs/0/extraAttack", 1e7,
+         "row 1: field 'extraAttack': must be from 0 to 1000000"},
+        {"PlayerConfigs.json", "/configs/0/attackConfig/attack", 2147483647,
+         "row 1: field 'attackConfig\\.attack': must be from 0 to 1000000"},
+        {"PlayerConfigs.json", "/configs/0/healthConfig/health", 2147483647,
+         "row 1: field 'healthConfig\\.health': must be from 1 to 1000000"},
+        {"PlayerConfigs.json", "/configs/0/skillConfig/damageMultiplier", 1e30,
+         "row 1: field 'skillConfig\\.damageMultiplier': must be from 0 to 1000"},
+        {"StageConfigs.json", "/configs/0/roadCount", 2147483647,
+         "row 1: field 'roadCount': must be from 1 to 100"},
+        {"StageConfigs.json", "/configs/0/fightCount", 101,
+         "row 1: field 'fightCount': must be from 0 to 100"},
+        {"StageConfigs.json", "/configs/1/part", 2147483647, "row 2: field 'part': must be from 1 to 1000"},
+        {"StageConfigs.json", "/configs/1/part", -5, "row 2: field 'part': must be from 1 to 1000, not -5"},
+        // Prices and drops that the run adds up.
+        {"FollowerConfigs.json", "/configs/0/need", 2147483647,
+         "row 1: field 'need': must be from 0 to 1000"},
+        {"PlayerConfigs.json", "/configs/0/skillConfig/cost", 1001,
+         "row 1: field 'skillConfig\\.cost': must be from 0 to 1000"},
+        {"PlayerConfigs.json", "/configs/0/attackConfig/coins", 2147483647,
+         "row 1: field 'attackConfig\\.coins': must be from 0 to 1000000"},
+        {"PlayerConfigs.json", "/configs/0/healthConfig/coins", -1,
+         "row 1: field 'healthConfig\\.coins': must be from 0 to 1000000"},
+        {"FollowerConfigs.json", "/configs/0/coinDrop", 2147483647,
+         "row 1: field 'coinDrop': must be from 0 to 10000"},
+        {"FollowerConfigs.json", "/configs/0/spiritDrop", 10001,
+         "row 1: field 'spiritDrop': must be from 0 to 10000"},
     };
     for (const Case& c : cases) {
         TableFolder folder;
@@ -195,6 +298,31 @@ TEST(ConfigTables, AValueOutOfItsTypeOrItsSenseStopsTheLoadNamingTheRowAndField)
         EXPECT_TRUE(std::regex_search(error, std::regex(std::string(c.file) + ": .*" + c.expected)))
             << c.pointer << " got: " << error;
     }
+}
+
+TEST(ConfigTables, TheLargestAndSmallestValuesTheGameCarriesLoad) {
+    TableFolder folder;
+    folder.Patch("FollowerConfigs.json", "/configs/0/speed", 50);
+    folder.Patch("FollowerConfigs.json", "/configs/0/attackSpeed", 0.01);
+    folder.Patch("FollowerConfigs.json", "/configs/0/extraHealth", 1000000);
+    folder.Patch("StageConfigs.json", "/configs/0/part", 1);
+    folder.Patch("StageConfigs.json", "/configs/1/part", 1000);
+    folder.Patch("StageConfigs.json", "/configs/1/fightCount", 100);
+    folder.Patch("BasicConfig.json", "/carSpeed", 50);
+    EXPECT_EQ(LoadError(folder.path), "");
+}
+
+TEST(ConfigTables, AFolderNameWithALineBreakStaysOnTheErrorLineEscaped) {
+    const TableFolder shipped;
+    const std::filesystem::path folder = shipped.path.string() + "\nnext line";
+    std::filesystem::copy(shipped.path, folder);
+    std::ofstream(folder / "BasicConfig.json") << R"({"carSpeed": 0})";
+    const std::string error = LoadError(folder);
+    std::filesystem::remove_all(folder);
+    EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+    EXPECT_EQ(error.rfind(Engine::Escaped((folder / "BasicConfig.json").string()) + ": field 'carSpeed'", 0),
+              0u)
+        << error;
 }
 
 TEST(ConfigTables, ATableReadsThroughTheFileLayerFromMemory) {
@@ -234,6 +362,17 @@ TEST(ConfigTables, ASettingOfTheWrongFormNamesTheFileAndTheFieldButNeverTheToken
         {"adCodeId", "90000000", "expected 9 decimal digits"},
         {"siteBaseUrl", "ftp://www.example.com", "expected http:// or https:// and a host name"},
         {"siteBaseUrl", "https://www.example.com/app", "expected http:// or https:// and a host name"},
+        {"siteBaseUrl", "https://www..example.com", "expected http:// or https:// and a host name"},
+        {"siteBaseUrl", "https://www.example.com.", "expected http:// or https:// and a host name"},
+        {"siteBaseUrl", "https://", "expected http:// or https:// and a host name"},
+        {"siteBaseUrl", "http://www.example.com:", "expected http:// or https:// and a host name"},
+        {"siteBaseUrl", "http://www.example.com:123456", "expected http:// or https:// and a host name"},
+        {"siteBaseUrl", "https://www.example.com:80:80", "expected http:// or https:// and a host name"},
+        {"siteBaseUrl", "https://" + std::string(260, 'a'),
+         "expected http:// or https:// and a host name, with no path, at most 267 characters"},
+        // A recursive pattern match of this overflowed the stack.
+        {"siteBaseUrl", "https://" + std::string(60000, 'a') + ".com",
+         "expected http:// or https:// and a host name, with no path, at most 267 characters"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.field);
@@ -244,7 +383,8 @@ TEST(ConfigTables, ASettingOfTheWrongFormNamesTheFileAndTheFieldButNeverTheToken
         else
             settings[c.field] = c.value;
         folder.Write("Settings.json", settings.dump());
-        const std::string error = LoadError(folder.path);
+        std::string error;
+        Engine::SmallStack::Run([&error, &folder] { error = LoadError(folder.path); });
         EXPECT_NE(error.find("Settings.json: field '" + std::string(c.field) + "': " + c.complaint),
                   std::string::npos)
             << "got: " << error;
@@ -253,6 +393,15 @@ TEST(ConfigTables, ASettingOfTheWrongFormNamesTheFileAndTheFieldButNeverTheToken
     const Configs::GameSettings loaded = *ConfigLoader::Load(ConfigLoader::DefaultFolder(), nullptr).settings;
     EXPECT_EQ(loaded.clientToken, shipped["clientToken"].get<std::string>());
     EXPECT_EQ(loaded.siteBaseUrl, "https://www.example.com");
+    for (const std::string& address :
+         {std::string("http://localhost"), std::string("https://a-b.example.com:8080"),
+          "https://" + std::string(63, 'a') + "." + std::string(189, 'b') + ":65535"}) {
+        TableFolder folder;
+        nlohmann::json settings = shipped;
+        settings["siteBaseUrl"] = address;
+        folder.Write("Settings.json", settings.dump());
+        EXPECT_EQ(LoadError(folder.path), "") << address;
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/anim/Skeleton.h"
 #include "engine/anim/SkeletonData.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/SmallStack.h"
 
 using namespace Engine;
 
@@ -93,6 +94,35 @@ TEST(SkeletonData, BadFilesAreRefusedWithOneLineNamingFileAndField) {
         ASSERT_EQ(log.Errors().size(), 1u) << c.json;
         EXPECT_NE(log.Errors()[0].find("'bad.json'"), std::string::npos) << log.Errors()[0];
         EXPECT_NE(log.Errors()[0].find(c.field), std::string::npos) << log.Errors()[0];
+    }
+}
+
+TEST(SkeletonData, AFileThatIsNotJsonIsToldByPlaceAndKindNeverByItsText) {
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    struct Case {
+        std::string json;
+        const char* fault;
+    };
+    const Case cases[] = {
+        {"{\"bones\": [{\"name\": \"Secret\nBone\"}]}",
+         "line 1, column 28: syntax error while parsing value - invalid string: control character U+000A"},
+        {"{\"bones\": [{\"name\": \"Secret",
+         "line 1, column 28: syntax error while parsing value - invalid string: missing closing quote"},
+        {"{\"bones\":\n  [{\"name\": \"Secret\" \"x\": 1}]}",
+         "line 2, column 24: syntax error while parsing object - unexpected string literal; expected '}'"},
+        {"{\"bones\": " + deep + "}", "line 1, column 26: lists or objects nested more than 16 deep"},
+        {"{\"name\": \"\u9b3c\", \"bones\": " + deep + "}",
+         "line 1, column 39: lists or objects nested more than 16 deep"},
+    };
+    for (const Case& c : cases) {
+        LogCapture log;
+        // Building a deep value copies it recursively: on a phone's stack that overflows.
+        SmallStack::Run([&c] { EXPECT_EQ(SkeletonData::FromJson(c.json, "bad.json"), nullptr); });
+        ASSERT_EQ(log.Errors().size(), 1u);
+        EXPECT_NE(log.Errors()[0].find("'bad.json': not valid JSON: " + std::string(c.fault)),
+                  std::string::npos)
+            << log.Errors()[0];
+        EXPECT_EQ(log.Errors()[0].find("Secret"), std::string::npos) << log.Errors()[0];
     }
 }
 

@@ -50,4 +50,27 @@ TEST(RunLoopSeed, AGivenSeedReplaysAndPrintsNothing) {
     EXPECT_TRUE(first.infos.empty());
 }
 
+TEST(RunLoopScreenshot, APathWithALineBreakStaysOnTheErrorLineEscaped) {
+    struct Case {
+        int frames;
+        const char* says;
+    };
+    // No frame to take it from, and a folder that does not exist.
+    const Case cases[] = {{0, "No screenshot written to "}, {1, "Cannot save the screenshot "}};
+    for (const Case& c : cases) {
+        LaunchOptions options;
+        options.headless = true;
+        options.frames = c.frames;
+        options.screenshotPath = "/nonexistent/shot\nnext line.png";
+        LogCapture log;
+        const int code = RunLoop::Run(options, [](Runtime&) { SceneManager::AddScene(0, "Empty", [] {}); });
+        EXPECT_EQ(code, 1);
+        ASSERT_FALSE(log.Errors().empty());
+        const std::string line = log.Errors()[0];
+        EXPECT_EQ(line.find('\n'), std::string::npos) << line;
+        EXPECT_NE(line.find(std::string(c.says) + "'/nonexistent/shot\\nnext line.png'"), std::string::npos)
+            << line;
+    }
+}
+
 }  // namespace

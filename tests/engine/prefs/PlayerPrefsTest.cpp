@@ -104,23 +104,31 @@ TEST_F(PlayerPrefsTest, MissingKeysAndOtherKindsOfValueReadAsTheFallback) {
     EXPECT_EQ(PlayerPrefs::GetInt("negative"), -4);
 }
 
-TEST_F(PlayerPrefsTest, ADamagedFileIsLoggedOnceAndReadAsEmpty) {
-    PlayerPrefs::SetInt("Agree", 1);
-    PlayerPrefs::SetString("account", "someone with a long name");
-    std::string whole;
-    {
-        std::ifstream in(file);
-        whole.assign(std::istreambuf_iterator<char>(in), {});
-    }
-    for (const std::string& text : {whole.substr(0, whole.size() / 2), std::string(), std::string("[1, 2]"),
-                                    std::string("\x01\xff garbage")}) {
-        WriteFile(text);
+TEST_F(PlayerPrefsTest, ADamagedFileIsLoggedOnceByPlaceAndKindAndReadAsEmpty) {
+    struct Case {
+        std::string text;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {R"({"Agree": 1, "account": "someone with)",
+         "line 1, column 38: syntax error while parsing value - invalid string: missing closing quote"},
+        {"", "line 1, column 1: syntax error while parsing value - unexpected end of input"},
+        {"[1, 2]", "not a JSON object"},
+        {"\x01\xff garbage", "line 1, column 1: syntax error while parsing value - invalid literal"},
+        {"{\"Agree\": 1,\n \"volume\": 1e400}", "line 2, column 16: a number out of range"},
+        {R"({"Agree": {"account": 1}})", "line 1, column 11: lists or objects nested more than 1 deep"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        WriteFile(c.text);
         Reopen();
         LogCapture log;
         EXPECT_EQ(PlayerPrefs::GetInt("Agree"), 0);
         EXPECT_FALSE(PlayerPrefs::HasKey("account"));
-        ASSERT_EQ(log.Errors().size(), 1u) << "contents: " << text;
-        EXPECT_NE(log.Errors()[0].find(file.string()), std::string::npos);
+        ASSERT_EQ(log.Errors().size(), 1u);
+        EXPECT_NE(log.Errors()[0].find("'" + file.string() + "' is damaged (" + c.problem), std::string::npos)
+            << log.Errors()[0];
+        EXPECT_EQ(log.Errors()[0].find("someone"), std::string::npos) << "the file's text is not quoted";
     }
     PlayerPrefs::SetInt("Agree", 1);
     EXPECT_TRUE(nlohmann::json::parse(std::ifstream(file)).is_object())

@@ -1,7 +1,10 @@
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
+#include "engine/core/Quoted.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/Text.h"
 #include "tests/engine/ui/UiFixture.h"
@@ -57,6 +60,21 @@ TEST(Font, AMissingFontFileGivesOneErrorLineAndTextsInTheDefaultFont) {
     unsetenv("LUMEKO_FONT");
     Font::SetPath("");
     EXPECT_TRUE(Font::IsAvailable());
+}
+
+TEST(Font, AFontPathWithALineBreakStaysOnTheErrorLineEscaped) {
+    const std::filesystem::path file = std::filesystem::temp_directory_path() / "lumeko font\nnot a font.ttf";
+    std::ofstream(file) << "not a font";
+    setenv("LUMEKO_FONT", file.c_str(), 1);
+    Font::SetPath("");
+    LogCapture log;
+    EXPECT_GT(Font::LayOut("通票", 40).width, 0) << "the default font stands in";
+    ASSERT_EQ(log.Errors().size(), 1u);
+    EXPECT_EQ(log.Errors()[0].find('\n'), std::string::npos) << log.Errors()[0];
+    EXPECT_NE(log.Errors()[0].find("'" + Escaped(file.string()) + "'"), std::string::npos) << log.Errors()[0];
+    unsetenv("LUMEKO_FONT");
+    Font::SetPath("");
+    std::filesystem::remove(file);
 }
 
 TEST(Font, LinesOfCachedGlyphsLineUpAsAligned) {

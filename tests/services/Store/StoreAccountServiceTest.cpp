@@ -79,12 +79,19 @@ TEST(StoreAccountService, AKeptAccountIsReadOrLoggedOnceAndNeverLostToTheNextLog
         {"good", Kept::File, R"({"unionId": "kept-player"})", StoreAccount{"kept-player"}, nullptr},
         // Unreadable even as root, whatever the modes.
         {"a folder", Kept::Folder, "", std::nullopt, "left alone"},
-        {"empty", Kept::File, "", std::nullopt, "is damaged"},
-        {"cut short", Kept::File, "{not json", std::nullopt, "is damaged"},
-        {"an array", Kept::File, "[1, 2]", std::nullopt, "is damaged"},
-        {"a number for the id", Kept::File, R"({"unionId": 7})", std::nullopt, "is damaged"},
-        {"an empty id", Kept::File, R"({"unionId": ""})", std::nullopt, "is damaged"},
-        {"no id", Kept::File, R"({"name": "x"})", std::nullopt, "is damaged"},
+        {"empty", Kept::File, "", std::nullopt, "is damaged (line 1, column 1: syntax error"},
+        {"not JSON", Kept::File, "{not json", std::nullopt,
+         "is damaged (line 1, column 3: syntax error while parsing object key - invalid literal"},
+        {"cut inside the id", Kept::File, "{\"unionId\": \"kept-pla", std::nullopt,
+         "is damaged (line 1, column 22: syntax error while parsing value - invalid string: missing closing "
+         "quote"},
+        {"nested", Kept::File, R"({"unionId": "kept-player", "more": {}})", std::nullopt,
+         "is damaged (line 1, column 36: lists or objects nested more than 1 deep"},
+        {"an array", Kept::File, "[1, 2]", std::nullopt,
+         "is damaged (no object with a non-empty text 'unionId')"},
+        {"a number for the id", Kept::File, R"({"unionId": 7})", std::nullopt, "is damaged (no object"},
+        {"an empty id", Kept::File, R"({"unionId": ""})", std::nullopt, "is damaged (no object"},
+        {"no id", Kept::File, R"({"name": "x"})", std::nullopt, "is damaged (no object"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -103,6 +110,7 @@ TEST(StoreAccountService, AKeptAccountIsReadOrLoggedOnceAndNeverLostToTheNextLog
         EXPECT_EQ(log.Errors().size(), c.error ? 1u : 0u);
         if (c.error && !log.Errors().empty()) {
             EXPECT_NE(log.Errors()[0].find(c.error), std::string::npos) << log.Errors()[0];
+            EXPECT_EQ(log.Errors()[0].find("kept-pla"), std::string::npos) << "the account is not quoted";
             EXPECT_NE(log.Errors()[0].find(file.string()), std::string::npos) << log.Errors()[0];
         }
         if (c.kept == Kept::Folder) {

@@ -1,5 +1,6 @@
 #include "game/Components/UI/ChangeFollower/ChangeCard.h"
 
+#include "game/Components/Followers/FollowerStats.h"
 #include "game/Components/Helper/NumberText.h"
 
 namespace Components::UI::ChangeFollower {
@@ -24,8 +25,7 @@ void ChangeCard::SetData(const Configs::FollowerConfig& followerConfig, int foll
     const float attackNow =
         followerConfig.attack + followerConfig.extraAttack * static_cast<float>(followerLevel - 1);
     if (attack) attack->text = NumberText::Of(attackNow);
-    if (hp)
-        hp->text = NumberText::Of(followerConfig.health + (followerLevel - 1) * followerConfig.extraHealth);
+    if (hp) hp->text = NumberText::Of(Followers::FollowerStats::HealthAt(followerConfig, followerLevel));
     if (add) add->SetActive(false);
     if (icon) icon->gameObject()->SetActive(true);
     Bind(std::move(action));

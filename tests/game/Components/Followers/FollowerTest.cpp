@@ -2,6 +2,8 @@
 // the attack's time scale with the drop at the end of "die", and the two summoning kinds.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/anim/Skeleton.h"
 #include "game/Components/Bullet/SingleBullet.h"
 #include "game/Components/Followers/ShuiGui.h"
@@ -89,6 +91,16 @@ TEST_F(FollowerTest, DeathPlaysAtTheAttacksTimeScaleAndTheEnemyDropsAtTheEndOfDi
               coins + table.Get(battle.Id("Imp"))->coinDrop + table.Get(battle.Id("PaperMan"))->coinDrop)
         << "both drops, at the end of \"die\"";
     EXPECT_TRUE(Side(false).empty());
+}
+
+TEST_F(FollowerTest, AHealthPastTheIntRangeIsSummedWithoutOverflow) {
+    auto table = std::make_shared<Configs::FollowerConfigs>(*battle.root->ConfigManager()->followerConfigs);
+    for (Configs::FollowerConfig& row : table->configs)
+        row.health = row.extraHealth = std::numeric_limits<int>::max();
+    battle.root->ConfigManager()->followerConfigs = table;
+    const Follower* enemy = battle.Summon("PaperMan", false, {3.0f, 0.0f, 0.0f}, 3);
+    EXPECT_FLOAT_EQ(enemy->CurStateData.MaxHealth, 6442450941.0f) << "three times the int's largest value";
+    EXPECT_FLOAT_EQ(enemy->CurStateData.CurHealth, enemy->CurStateData.MaxHealth);
 }
 
 TEST_F(FollowerTest, EverySixthAttackTheBrideCallsTwoMinionsAndTheWaterGhostSplits) {

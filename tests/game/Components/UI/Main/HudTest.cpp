@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/core/Time.h"
 #include "game/Components/Helper/NumberText.h"
 #include "tests/fixtures/HudScene.h"
@@ -178,6 +180,15 @@ TEST_F(CardTest, AnAttackPastTheIntRangeStillShowsItsValue) {
         card->SetData(id);
         EXPECT_EQ(TextOf("Attack"), NumberText::Of(shown)) << attack;
     }
+}
+
+TEST_F(CardTest, AHealthPastTheIntRangeIsSummedWithoutOverflow) {
+    scene.EditFollowerTable([](Configs::FollowerConfigs& table) {
+        table.configs[0].health = std::numeric_limits<int>::max();
+        table.configs[0].extraHealth = std::numeric_limits<int>::max();
+    });
+    card->SetData(scene.run->FollowerData[0]->ID);
+    EXPECT_EQ(TextOf("Hp"), "6442450941") << "level 3: three times the int's largest value";
 }
 
 TEST_F(CardTest, TheExtraCardsShowHowManySummonsAreLeft) {
