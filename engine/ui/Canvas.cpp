@@ -7,15 +7,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/AspectRatioFitter.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 
 namespace Engine {
 namespace {
-// Canvas units per world unit in camera mode.
-constexpr float kCanvasUnitsPerWorldUnit = 100.0f;
-
 float ScreenW() { return static_cast<float>(Screen::width()); }
 float ScreenH() { return static_cast<float>(Screen::height()); }
 }  // namespace
@@ -34,21 +32,21 @@ Camera* Canvas::camera() const {
 
 bool Canvas::isPlaced() const { return renderMode == CanvasMode::Overlay || camera() != nullptr; }
 
+float Canvas::FitScale(glm::vec2 reference) {
+    if (reference.x <= 0.0f || reference.y <= 0.0f) return 1.0f;
+    return std::min(ScreenW() / reference.x, ScreenH() / reference.y);
+}
+
 float Canvas::scaleFactor() const {
     if (renderMode == CanvasMode::World) {
         const Camera* cam = camera();
         return cam ? cam->pixelsPerUnit() * std::abs(transform()->lossyScale().y) : 1.0f;
     }
-    if (const Camera* cam = camera()) return cam->pixelsPerUnit() / kCanvasUnitsPerWorldUnit;
-    if (referenceResolution.x <= 0.0f || referenceResolution.y <= 0.0f) return 1.0f;
-    const float match = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
-    return std::pow(ScreenW() / referenceResolution.x, 1.0f - match) *
-           std::pow(ScreenH() / referenceResolution.y, match);
+    return FitScale(referenceResolution);
 }
 
 glm::vec2 Canvas::size() const {
     if (renderMode == CanvasMode::World) return referenceResolution;
-    if (const Camera* cam = camera()) return cam->viewSize() * kCanvasUnitsPerWorldUnit;
     return {ScreenW() / scaleFactor(), ScreenH() / scaleFactor()};
 }
 
@@ -65,9 +63,10 @@ void Canvas::Place() {
     glm::vec3 position{ScreenW() * 0.5f, ScreenH() * 0.5f, 0.0f};
     float scale = scaleFactor();
     if (const Camera* cam = camera()) {
+        // World units per canvas unit: the canvas spans the camera's view at any camera size.
         const glm::vec3 eye = cam->transform()->position();
         position = {eye.x, eye.y, 0.0f};
-        scale = 1.0f / kCanvasUnitsPerWorldUnit;
+        scale /= cam->pixelsPerUnit();
     }
     Transform* own = transform();
     glm::vec3 parentScale{1.0f};
@@ -96,7 +95,11 @@ void Canvas::LayOut() {
 void Canvas::Visit(GameObject* object, const CanvasItem& inherited, std::vector<CanvasItem>* out) const {
     Transform* node = object->transform();
     auto* layout = object->GetComponent<RectTransform>();
-    if (layout && object != gameObject()) layout->ApplyLayout(RectTransform::FrameOf(node->parent()));
+    if (layout && object != gameObject()) {
+        const RectTransform::ParentFrame frame = RectTransform::FrameOf(node->parent());
+        if (const auto* fitter = object->GetComponent<AspectRatioFitter>()) fitter->Fit(frame);
+        layout->ApplyLayout(frame);
+    }
     CanvasItem here = inherited;
     if (out) Gather(object, layout, here, *out);
     for (int i = 0; i < node->childCount(); ++i) {
