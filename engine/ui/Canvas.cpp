@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/common.hpp>
+#include <limits>
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -155,22 +157,44 @@ void Canvas::ForceUpdateCanvases() {
     for (Canvas* canvas : RootCanvases()) canvas->LayOut();
 }
 
-glm::vec2 Canvas::ScreenCenterOf(const Component* element) {
+const Canvas* Canvas::RasterOf(const Component* element, glm::mat3& localToRaster) {
     const Canvas* canvas = nullptr;
     for (const Transform* up = element ? element->transform() : nullptr; up; up = up->parent())
         if (const auto* found = up->gameObject()->GetComponent<Canvas>()) canvas = found;  // the outermost
     if (!canvas) {
         Debug::LogError(std::string("Canvas: '") + (element ? element->name() : "null") +
                         "' is on no canvas");
-        return {-1.0f, -1.0f};
+        return nullptr;
     }
     ForceUpdateCanvases();
+    localToRaster =
+        canvas->WorldToRasterMatrix() * RenderContext::ToAffine2D(element->transform()->localToWorldMatrix());
+    return canvas;
+}
+
+glm::vec2 Canvas::ScreenCenterOf(const Component* element) {
+    glm::mat3 toRaster(1.0f);
+    if (!RasterOf(element, toRaster)) return {-1.0f, -1.0f};
     const auto* layout = element->GetComponent<RectTransform>();
     const glm::vec2 local = layout ? layout->rect().center() : glm::vec2(0.0f);
-    const glm::mat3 toRaster =
-        canvas->WorldToRasterMatrix() * RenderContext::ToAffine2D(element->transform()->localToWorldMatrix());
     const glm::vec2 raster = RenderContext::Apply(toRaster, local);
     return {raster.x, static_cast<float>(Screen::height()) - raster.y};
+}
+
+Rect Canvas::ScreenRectOf(const Component* element) {
+    glm::mat3 toRaster(1.0f);
+    if (!RasterOf(element, toRaster)) return {-1.0f, -1.0f, 0.0f, 0.0f};
+    const auto* layout = element->GetComponent<RectTransform>();
+    const Rect local = layout ? layout->rect() : Rect{};
+    glm::vec2 low{std::numeric_limits<float>::max()}, high{std::numeric_limits<float>::lowest()};
+    for (const glm::vec2 corner : {glm::vec2{local.x, local.y}, glm::vec2{local.xMax(), local.y},
+                                   glm::vec2{local.x, local.yMax()}, glm::vec2{local.xMax(), local.yMax()}}) {
+        const glm::vec2 raster = RenderContext::Apply(toRaster, corner);
+        const glm::vec2 screen{raster.x, static_cast<float>(Screen::height()) - raster.y};
+        low = glm::min(low, screen);
+        high = glm::max(high, screen);
+    }
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
 }
 
 }  // namespace Engine

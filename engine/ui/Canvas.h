@@ -78,8 +78,14 @@ public:
     /// The screen point (origin bottom-left) at the centre of a UI element's rect, after laying out
     /// the canvases: where a tap lands on it. An element on no canvas gives an error line and (-1, -1).
     [[nodiscard]] static glm::vec2 ScreenCenterOf(const Component* element);
+    /// The screen box (origin bottom-left) around a UI element's rect, after laying out the
+    /// canvases. An element on no canvas gives an error line and an empty rect at (-1, -1).
+    [[nodiscard]] static Rect ScreenRectOf(const Component* element);
 
 private:
+    /// The outermost canvas above `element` and its local-to-raster matrix, after laying out the
+    /// canvases; no canvas: an error line and nullptr.
+    static const Canvas* RasterOf(const Component* element, glm::mat3& localToRaster);
     void Place();
     /// Lays out the object's subtree; with `out`, also gathers its graphics in drawing order.
     void Visit(GameObject* object, const CanvasItem& inherited, std::vector<CanvasItem>* out) const;
