@@ -123,6 +123,10 @@ void PlayEveryScreen(GameWorld& game) {
     game.runtime.Step();
     using Services::Ads::RewardVideoScreen;
     ExpectFits("stand-in ad, playing", Named(RewardVideoScreen::kName), 2);
+    // Its top row keeps to the top edge of a long screen, 35 reference pixels below it.
+    const Rect skip = Engine::Canvas::ScreenRectOf(ButtonNamed(RewardVideoScreen::kSkipButton));
+    EXPECT_NEAR(static_cast<float>(Screen::height()) - skip.yMax(),
+                35.0f * Engine::Canvas::FitScale({1080, 1920}), 1.0f);
     Press(ButtonNamed(RewardVideoScreen::kSkipButton), "the ad's skip");
     ExpectFits("stand-in ad, ended", Named(RewardVideoScreen::kName), 2);
     Press(ButtonNamed(RewardVideoScreen::kCloseButton), "the ad's close");
