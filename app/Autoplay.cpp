@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
+#include "engine/platform/Application.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Input.h"
@@ -58,11 +59,13 @@ std::string AutoplayReport::Line() const {
            ", scene " + scene + ", tickets " + std::to_string(tickets) + ", spirit " + std::to_string(spirit);
 }
 
-Autoplay::Autoplay(AutoplayReport& out) : report(out), lanes(Engine::Random::NextShuffleSeed()) {}
+Autoplay::Autoplay(AutoplayReport& out, bool quit)
+    : report(out), quitWhenDone(quit), lanes(Engine::Random::NextShuffleSeed()) {}
 
 void Autoplay::EndOfFrame() {
     ++report.frames;
     Observe();
+    if (isDone && quitWhenDone) Engine::Application::Quit();
     if (waitFrames > 0) {
         --waitFrames;
         return;
@@ -176,6 +179,10 @@ void Autoplay::Observe() {
         lastPlayerTownHealth = run->FightHealth;
     }
     if (const auto manager = FightManager::Instance()) lastEnemyTownHealth = manager->EnemyTownHealth;
+    if (report.roads > 0 && scene.buildIndex == Configs::Constant::MainSceneId) {
+        Engine::GameObject* canvas = Engine::GameObject::Find(MainController::Key::Canvas);
+        isDone = canvas && canvas->GetComponentInChildren<Components::UI::Main::MainPage>();
+    }
 }
 
 }  // namespace App

@@ -32,9 +32,12 @@ class Autoplay final : public Engine::Module {
 public:
     /// `report` is kept up to date every frame and must outlive the module. Made once the runtime
     /// is seeded: its own draws are seeded from the engine's, so a seed replays its taps too.
-    explicit Autoplay(AutoplayReport& report);
+    /// `quitWhenDone`: ask the run loop to stop once done().
+    explicit Autoplay(AutoplayReport& report, bool quitWhenDone = false);
 
     void EndOfFrame() override;
+    /// True once its stage is over and the main menu shows again, where it departs no more.
+    [[nodiscard]] bool done() const noexcept { return isDone; }
 
 private:
     /// The control to tap this frame, or null.
@@ -49,6 +52,8 @@ private:
     void Observe();
 
     AutoplayReport& report;
+    bool quitWhenDone;
+    bool isDone = false;
     std::mt19937 lanes;  // its own draws, so the game's random stream stays the game's
     int waitFrames = 0;
     int lastScene = -1;

@@ -74,7 +74,9 @@ const std::vector<Flag>& Flags() {
              parsed.startRun = true;
              return std::string();
          }},
-        {"--autoplay", nullptr, "a simple player logs in, departs from the main menu, plays and reports it",
+        {"--autoplay", nullptr,
+         "a simple player logs in, departs from the main menu, plays and reports it; without --frames "
+         "the game ends once the stage is over and the menu shows",
          [](const std::string&, Parsed& parsed) {
              parsed.autoplay = true;
              return std::string();

@@ -21,8 +21,10 @@ int main(int argc, char** argv) {
     if (!parsed.autoplay) return App::Game::Run(parsed.options, parsed.startRun);
     // An autoplayed game logs in and departs from the main menu as a player does.
     App::AutoplayReport report;
-    const int code = App::Game::Run(parsed.options, parsed.startRun, [&report](Engine::Runtime& runtime) {
-        runtime.AddModule<App::Autoplay>(report);
+    // Without a frame limit it ends once its stage is over and the menu shows.
+    const bool quitWhenDone = !parsed.options.frames;
+    const int code = App::Game::Run(parsed.options, parsed.startRun, [&](Engine::Runtime& runtime) {
+        runtime.AddModule<App::Autoplay>(report, quitWhenDone);
     });
     std::printf("%s\n", report.Line().c_str());
     return code;

@@ -452,27 +452,51 @@ Pixmap Moon() {
     return pixmap;
 }
 
-/// The battle field: night sky, hills and the trodden ground between the two towns.
+/// The battle field: night sky, hills and the trodden ground between the two towns. The middle
+/// 540 x 960 is the field the towns stand on; the margins carry the sky, the hills and the ground
+/// on, so that the camera's intro and the tallest and widest phones never see past the picture.
 Pixmap BattleGround() {
-    Pixmap pixmap(540, 960);
+    constexpr float kSide = 190.0f, kTop = 180.0f, kWidth = 540.0f + 2.0f * kSide,
+                    kHeight = 960.0f + 2.0f * kTop;
+    Pixmap pixmap(static_cast<int>(kWidth), static_cast<int>(kHeight));
     Painter p(pixmap);
-    p.Fill(Painter::RoundRect({-2, -2}, {542, 962}, 0),
-           Painter::Vertical(0, 560, Palette::NightDeep, Palette::Night));
-    p.Fill(Painter::Circle({420, 160}, 90),
-           Painter::Radial({420, 160}, 90, Palette::LanternRed.WithAlpha(70), Palette::Clear));
-    p.Fill(Painter::Circle({420, 160}, 38), Mix(Palette::LanternOrange, Palette::Paper, 0.4f));
-    Dots(p, {V(40, 80), V(130, 200), V(250, 60), V(300, 250), V(80, 330), V(500, 320)}, 2,
-         Palette::Paper.WithAlpha(190));
-    p.Fill(
-        Painter::Polygon(
-            {{-10, 600}, {-10, 470}, {110, 400}, {230, 470}, {340, 390}, {460, 460}, {550, 420}, {550, 600}}),
-        Painter::Vertical(390, 600, Palette::NightLight, Palette::Night));
-    p.Fill(Painter::RoundRect({-2, 560}, {542, 962}, 0),
-           Painter::Vertical(560, 960, Shade(Palette::JadeDark, 0.45f), Shade(Palette::WoodDark, 0.6f)));
-    p.Fill(Painter::Polygon({{-2, 640}, {542, 640}, {542, 700}, {-2, 700}}), Shade(Palette::Wood, 0.55f));
-    for (int i = 0; i < 20; ++i) {
-        const V at(Hash(i * 7 + 1) * 540.0f, 720.0f + Hash(i * 3 + 8) * 230.0f);
-        p.Fill(Painter::Polygon({{at.x - 3, at.y}, {at.x + 3, at.y}, {at.x + Hash(i) * 10 - 5, at.y - 14}}),
+    const V at(kSide, kTop);  // the middle field's top-left corner
+    p.Fill(Painter::RoundRect({-2, -2}, {kWidth + 2, kHeight + 2}, 0),
+           Painter::Vertical(at.y, at.y + 560, Palette::NightDeep, Palette::Night));
+    const V moon = at + V(420, 160);
+    p.Fill(Painter::Circle(moon, 90),
+           Painter::Radial(moon, 90, Palette::LanternRed.WithAlpha(70), Palette::Clear));
+    p.Fill(Painter::Circle(moon, 38), Mix(Palette::LanternOrange, Palette::Paper, 0.4f));
+    for (const V star :
+         Offset({V(40, 80), V(130, 200), V(250, 60), V(300, 250), V(80, 330), V(500, 320)}, at))
+        p.Fill(Painter::Circle(star, 2), Palette::Paper.WithAlpha(190));
+    for (int i = 0; i < 14; ++i) {  // stars over the margins of the sky
+        const V star(Hash(i * 5 + 3) * kWidth, Hash(i * 11 + 4) * (at.y + 330.0f));
+        if (star.y < at.y || star.x < at.x || star.x > at.x + 540.0f)
+            p.Fill(Painter::Circle(star, 2), Palette::Paper.WithAlpha(190));
+    }
+    p.Fill(Painter::Polygon(Offset({{-200, 600},
+                                    {-200, 460},
+                                    {-120, 410},
+                                    {-10, 470},
+                                    {110, 400},
+                                    {230, 470},
+                                    {340, 390},
+                                    {460, 460},
+                                    {550, 420},
+                                    {650, 475},
+                                    {740, 405},
+                                    {740, 600}},
+                                   at)),
+           Painter::Vertical(at.y + 390, at.y + 600, Palette::NightLight, Palette::Night));
+    p.Fill(Painter::RoundRect({-2, at.y + 560}, {kWidth + 2, kHeight + 2}, 0),
+           Painter::Vertical(at.y + 560, at.y + 960, Shade(Palette::JadeDark, 0.45f),
+                             Shade(Palette::WoodDark, 0.6f)));
+    p.Fill(Painter::RoundRect({-2, at.y + 640}, {kWidth + 2, at.y + 700}, 0), Shade(Palette::Wood, 0.55f));
+    for (int i = 0; i < 40; ++i) {
+        const V tuft(Hash(i * 7 + 1) * kWidth, at.y + 720.0f + Hash(i * 3 + 8) * (kHeight - at.y - 740.0f));
+        p.Fill(Painter::Polygon(
+                   {{tuft.x - 3, tuft.y}, {tuft.x + 3, tuft.y}, {tuft.x + Hash(i) * 10 - 5, tuft.y - 14}}),
                Palette::JadeDark.WithAlpha(210));
     }
     return pixmap;

@@ -14,9 +14,12 @@
 namespace Content {
 namespace {
 
-// The HUD is laid out on a 1080-unit-wide portrait screen, 1920 (9:16) to 2400 (9:20) units high.
+// The HUD is laid out on the 1080 x 1920 reference screen; the canvas gives it more room along the
+// longer side of other screen shapes.
 constexpr int kCards = 5;
 constexpr glm::vec2 kCardSize{196.0f, 270.0f};
+/// The card row spans the 1080-unit reference width but for a margin of 20 at each side.
+constexpr float kCardRowWidth = 1040.0f;
 constexpr float kCardStep = 208.0f;
 
 const Engine::Color kClear{1.0f, 1.0f, 1.0f, 0.0f};
@@ -74,9 +77,7 @@ void BuildCard(Engine::Transform* layout, int index) {
 /// The top bar: pause, mileage, the waves banner, the power row and the ad button.
 void BuildTopBar(Engine::Transform* hud, Orvane::Tool::ReferenceCollector* rc) {
     Engine::Transform* bar =
-        UiFactory::Decoration(hud, "TopBar", "HudBarTop",
-                              {{0.5f, 1.0f}, {0.0f, 0.0f}, {UiFactory::DesignWidth, 170.0f}, {0.5f, 1.0f}})
-            ->transform();
+        UiFactory::Decoration(hud, "TopBar", "HudBarTop", Place::Band(1.0f, 0.0f, 170.0f, 1.0f))->transform();
     const glm::vec2 left{0.0f, 0.5f}, right{1.0f, 0.5f};
     Engine::Button* pause =
         UiFactory::MakeButton(bar, "PauseBtn", "PauseButton", "", {left, {88.0f, 8.0f}, {104.0f, 104.0f}});
@@ -109,10 +110,9 @@ void BuildTopBar(Engine::Transform* hud, Orvane::Tool::ReferenceCollector* rc) {
 /// also the skill button, with its cost.
 void BuildBottom(Engine::Transform* hud, Orvane::Tool::ReferenceCollector* rc) {
     const glm::vec2 bottomLeft{0.0f, 0.0f}, bottomRight{1.0f, 0.0f};
-    UiFactory::Decoration(hud, "BottomBar", "HudBarBottom",
-                          {{0.5f, 0.0f}, {0.0f, 0.0f}, {UiFactory::DesignWidth, 330.0f}, {0.5f, 0.0f}});
-    Engine::GameObject* cards = UiFactory::Node(
-        hud, "CardLayout", {{0.5f, 0.0f}, {0.0f, 168.0f}, {UiFactory::DesignWidth - 40.0f, kCardSize.y}});
+    UiFactory::Decoration(hud, "BottomBar", "HudBarBottom", Place::Band(0.0f, 0.0f, 330.0f, 0.0f));
+    Engine::GameObject* cards =
+        UiFactory::Node(hud, "CardLayout", {{0.5f, 0.0f}, {0.0f, 168.0f}, {kCardRowWidth, kCardSize.y}});
     for (int i = 0; i < kCards; ++i) BuildCard(cards->transform(), i);
 
     Engine::Transform* energy =
@@ -154,7 +154,7 @@ void BuildBottom(Engine::Transform* hud, Orvane::Tool::ReferenceCollector* rc) {
 Engine::GameObject* HudBuilder::Build(Engine::Transform* canvas) {
     Engine::GameObject* hud =
         Engine::GameObject::Create(Components::Manager::GameManager::Key::GameUI, canvas);
-    UiFactory::FitToScreenWidth(hud);
+    UiFactory::Stretch(hud);
     auto* rc = hud->AddComponent<Orvane::Tool::ReferenceCollector>();
 
     BuildTopBar(hud->transform(), rc);

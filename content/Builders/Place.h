@@ -13,9 +13,16 @@ struct Place {
     glm::vec2 pivot{0.5f, 0.5f};
     /// True: stretched over the whole parent (anchor, position and size are ignored).
     bool stretch = false;
+    /// True: as wide as the parent (the x of anchor, position and size are ignored).
+    bool stretchWidth = false;
 
     /// Stretched over the whole parent.
     static Place Fill() { return {.stretch = true}; }
+    /// A band across the whole width of the parent, `height` tall, its pivot's row `anchorY` of the
+    /// parent's height up (0 bottom, 1 top) and `offsetY` from there.
+    static Place Band(float anchorY, float offsetY, float height, float pivotY) {
+        return {{0.5f, anchorY}, {0.0f, offsetY}, {0.0f, height}, {0.5f, pivotY}, false, true};
+    }
 };
 
 }  // namespace Content

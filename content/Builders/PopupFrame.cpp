@@ -12,7 +12,7 @@ const Engine::Color kDim{0.02f, 0.02f, 0.07f, 0.74f};
 }  // namespace
 
 Engine::Transform* PopupFrame::Build(Engine::GameObject* popup, const char* title, glm::vec2 panelSize) {
-    UiFactory::FitToScreenWidth(popup);
+    UiFactory::Stretch(popup);
     UiFactory::Picture(popup->transform(), "Blocker", "", Place::Fill(), kDim);
     Engine::Transform* panel =
         UiFactory::Picture(popup->transform(), "Panel", "PopupPanel", {{0.5f, 0.5f}, {0, 0}, panelSize})

@@ -1,18 +1,29 @@
 #include "content/Builders/UiFactory.h"
 
 #include "content/Art/SpriteLibrary.h"
-#include "engine/core/Screen.h"
 
 namespace Content {
 namespace {
 
 Engine::RectTransform* Layout(Engine::GameObject* object, const Place& place) {
     auto* rect = object->AddComponent<Engine::RectTransform>();
-    rect->SetAnchors(place.stretch ? glm::vec2(0.0f) : place.anchor,
-                     place.stretch ? glm::vec2(1.0f) : place.anchor);
+    glm::vec2 min = place.anchor, max = place.anchor, size = place.size, position = place.position;
+    if (place.stretch || place.stretchWidth) {
+        min.x = 0.0f;
+        max.x = 1.0f;
+        size.x = 0.0f;
+        position.x = 0.0f;
+    }
+    if (place.stretch) {
+        min.y = 0.0f;
+        max.y = 1.0f;
+        size.y = 0.0f;
+        position.y = 0.0f;
+    }
+    rect->SetAnchors(min, max);
     rect->pivot = place.pivot;
-    rect->sizeDelta = place.stretch ? glm::vec2(0.0f) : place.size;
-    rect->SetAnchoredPosition(place.stretch ? glm::vec2(0.0f) : place.position);
+    rect->sizeDelta = size;
+    rect->SetAnchoredPosition(position);
     return rect;
 }
 
@@ -24,16 +35,24 @@ Engine::Canvas* UiFactory::CreateCanvas(const std::string& name, Engine::CanvasM
     auto* canvas = object->AddComponent<Engine::Canvas>();
     canvas->renderMode = mode;
     canvas->sortingOrder = sortingOrder;
-    canvas->matchWidthOrHeight = 0.0f;
     return canvas;
 }
 
-Engine::RectTransform* UiFactory::FitToScreenWidth(Engine::GameObject* object) {
-    const float scale = static_cast<float>(Engine::Screen::width()) / DesignWidth;
-    auto* rect = object->AddComponent<Engine::RectTransform>();
-    rect->sizeDelta = {DesignWidth, static_cast<float>(Engine::Screen::height()) / scale};
-    object->transform()->SetLocalScale(glm::vec3(scale, scale, 1.0f));
-    return rect;
+Engine::RectTransform* UiFactory::Stretch(Engine::GameObject* object) {
+    return Layout(object, Place::Fill());
+}
+
+Engine::Image* UiFactory::Backdrop(Engine::Transform* parent, const std::string& name,
+                                   const std::string& sprite) {
+    Engine::Image* image = Picture(parent, name, sprite, Place::Fill());
+    KeepShape(image, Engine::AspectMode::EnvelopeParent);
+    return image;
+}
+
+void UiFactory::KeepShape(Engine::Image* image, Engine::AspectMode mode) {
+    auto* fitter = image->gameObject()->AddComponent<Engine::AspectRatioFitter>();
+    fitter->aspectMode = mode;
+    if (image->sprite) fitter->aspectRatio = image->sprite->rect().width / image->sprite->rect().height;
 }
 
 Engine::GameObject* UiFactory::Node(Engine::Transform* parent, const std::string& name, const Place& place) {

@@ -4,6 +4,7 @@
 
 #include "content/Builders/Place.h"
 #include "engine/render/Color.h"
+#include "engine/ui/AspectRatioFitter.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -15,17 +16,18 @@ namespace Content {
 /// Builds the UI pieces every template is made of, with the game's font, colours and sprites.
 class UiFactory {
 public:
-    /// The width every screen of the game is built for, in canvas units.
-    static constexpr float DesignWidth = 1080.0f;
-
-    /// A canvas object (overlay or following the main camera). An overlay canvas is DesignWidth
-    /// units wide on every screen, as tall as the screen's shape makes it.
+    /// A canvas object (overlay, following the main camera, or in the world).
     static Engine::Canvas* CreateCanvas(const std::string& name, Engine::CanvasMode mode,
                                         int sortingOrder = 0, Engine::Transform* parent = nullptr);
-    /// Makes `object` the root of a screen built DesignWidth wide on a camera-mode canvas (whose
-    /// units are screen pixels): as wide as the screen, scaled to it, and as tall as the screen's
-    /// shape makes it, so the HUD and the pop-ups keep their proportions on every portrait screen.
-    static Engine::RectTransform* FitToScreenWidth(Engine::GameObject* object);
+    /// Lays `object` over the whole of its parent: the root of a screen, which the canvas fits to
+    /// every screen shape.
+    static Engine::RectTransform* Stretch(Engine::GameObject* object);
+    /// A picture that covers the whole of its parent, its shape kept and its overflow cut at the
+    /// longer side: a backdrop for every screen shape.
+    static Engine::Image* Backdrop(Engine::Transform* parent, const std::string& name,
+                                   const std::string& sprite);
+    /// Keeps the picture at its sprite's shape on every layout, in the given way.
+    static void KeepShape(Engine::Image* image, Engine::AspectMode mode);
     /// An empty element with a RectTransform (Place::Fill() stretches it over the parent).
     static Engine::GameObject* Node(Engine::Transform* parent, const std::string& name, const Place& place);
     /// An image of a named sprite ("" for a plain rectangle in `color`).

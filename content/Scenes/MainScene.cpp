@@ -1,6 +1,7 @@
 #include "content/Scenes/MainScene.h"
 
 #include "content/Behaviours/ShowRewardOnClick.h"
+#include "content/Behaviours/SpanTheView.h"
 #include "content/Builders/UiFactory.h"
 #include "content/Builders/WorldFactory.h"
 #include "content/Scenes/SceneCamera.h"
@@ -71,17 +72,23 @@ void AddGameManager(Engine::Transform* root, const Templates& templates) {
 }
 
 /// The world behind the menus: the camera carries the moon and the far mountains, and a stretch
-/// of road runs under the menu's vehicle, long enough for its drive off.
-void BuildBackdrop() {
+/// of road runs under the menu's vehicle, long enough for its drive off. The menu's vehicle lies on
+/// the page, so the whole backdrop is drawn at the page's scale (`scale` screen pixels per
+/// reference pixel) about the screen's centre, the mountains grown further to span the view.
+void BuildBackdrop(float scale) {
     Engine::GameObject* camera = SceneCamera::Create({0.0f, 0.0f, -10.0f});
-    WorldFactory::Picture(camera->transform(), "Moon", "Moon", {-3.3f, 7.1f, 10.0f}, -100);
-    WorldFactory::Picture(camera->transform(), "Mountains", "Mountains", {0.0f, kRoadY + 5.3f, 10.0f}, -90,
-                          2.0f);
+    Engine::GameObject* far = Engine::GameObject::Create("FarBackdrop", camera->transform());
+    far->transform()->SetLocalPosition({0.0f, 0.0f, 10.0f});
+    far->transform()->SetLocalScale(glm::vec3(scale));
+    WorldFactory::Picture(far->transform(), "Moon", "Moon", {-3.3f, 7.1f, 0.0f}, -100);
+    SpanTheView::Add(WorldFactory::Picture(far->transform(), "Mountains", "Mountains",
+                                           {0.0f, kRoadY + 5.3f, 0.0f}, -90, 2.0f));
 
     Engine::GameObject* road = Engine::GameObject::Create("Road");
-    road->transform()->SetPosition({0.0f, kRoadY, 0.0f});
-    RoadTemplates::LayTiles(road->transform(), -4.0f * RoadTemplates::kTileLength, 10);
-    for (float x = -20.0f; x < 36.0f; x += 12.0f)
+    road->transform()->SetPosition({0.0f, kRoadY * scale, 0.0f});
+    road->transform()->SetLocalScale(glm::vec3(scale));
+    RoadTemplates::LayTiles(road->transform(), -4.0f * RoadTemplates::kTileLength, 14);
+    for (float x = -20.0f; x < 60.0f; x += 12.0f)
         WorldFactory::Picture(road->transform(), "Lantern", "RoadLantern", {x, 5.05f, 0.0f}, -40);
 }
 
@@ -99,9 +106,9 @@ void MainScene::Build(const Templates& templates, const ConfigTables& tables) {
     AddGameManager(root->transform(), templates);
 
     Engine::GameObject::Create(ShowRewardOnClick::AdManagerName)->AddComponent<AdManager>();
-    BuildBackdrop();
     // The canvas follows the camera, so the menu's vehicle has a place in the world to drive off from.
-    UiFactory::CreateCanvas(MainController::Key::Canvas, Engine::CanvasMode::Camera);
+    Engine::Canvas* canvas = UiFactory::CreateCanvas(MainController::Key::Canvas, Engine::CanvasMode::Camera);
+    BuildBackdrop(Engine::Canvas::FitScale(canvas->referenceResolution));
 }
 
 }  // namespace Content

@@ -1,6 +1,7 @@
 #include "content/Scenes/RoadScene.h"
 
 #include "content/Art/SpriteLibrary.h"
+#include "content/Behaviours/SpanTheView.h"
 #include "content/Builders/HudBuilder.h"
 #include "content/Builders/UiFactory.h"
 #include "content/Builders/WorldFactory.h"
@@ -43,8 +44,8 @@ Engine::GameObject* BuildVehicle() {
 Engine::GameObject* BuildCamera() {
     Engine::GameObject* camera = SceneCamera::Create({kVehicleStart.x + 3.0f, kCameraY, -10.0f});
     WorldFactory::Picture(camera->transform(), "Moon", "Moon", {1.4f, 6.7f, 10.0f}, -100);
-    WorldFactory::Picture(camera->transform(), "Mountains", "Mountains", {0.0f, 5.3f - kCameraY, 10.0f}, -90,
-                          2.0f);
+    SpanTheView::Add(WorldFactory::Picture(camera->transform(), "Mountains", "Mountains",
+                                           {0.0f, 5.3f - kCameraY, 10.0f}, -90, 2.0f));
     return camera;
 }
 

@@ -31,15 +31,15 @@ Engine::Button* Link(Engine::Transform* line, const char* name, const char* word
 
 Engine::GameObject* LoginPageTemplate::Build() {
     Engine::GameObject* page = Engine::GameObject::CreateTemplate("LoginPage");
-    auto* rect = page->AddComponent<Engine::RectTransform>();
-    rect->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-    rect->sizeDelta = {0.0f, 0.0f};
+    UiFactory::Stretch(page);
     Engine::Transform* root = page->transform();
 
     // Opaque over whatever the main scene shows behind: the night road's gate, with the cart of
-    // ghosts waiting under it.
-    UiFactory::Picture(root, "Backdrop", "NightSky", Place::Fill());
-    UiFactory::Picture(root, "Mountains", "Mountains", {{0.5f, 0.47f}, {0.0f, 0.0f}, {1080.0f, 600.0f}});
+    // ghosts waiting under it. The sky covers any screen shape; the mountains span its width.
+    UiFactory::Backdrop(root, "Backdrop", "NightSky");
+    Engine::Image* mountains =
+        UiFactory::Picture(root, "Mountains", "Mountains", Place::Band(0.47f, 0.0f, 600.0f, 0.5f));
+    UiFactory::KeepShape(mountains, Engine::AspectMode::WidthControlsHeight);
     UiFactory::Picture(root, "Gate", "Paifang", {{0.5f, 0.5f}, {0.0f, 0.0f}, {900.0f, 720.0f}});
     UiFactory::Picture(root, "Cart", "Cart", {{0.5f, 0.36f}, {0.0f, 0.0f}, {442.0f, 351.0f}});
     UiFactory::Picture(root, "LanternLeft", "RoadLantern", {{0.12f, 0.93f}, {0.0f, 0.0f}, {200.0f, 260.0f}});

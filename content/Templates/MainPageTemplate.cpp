@@ -18,7 +18,8 @@ namespace {
 using Components::UI::Main::MainPage;
 using Orvane::Tool::ReferenceCollector;
 
-/// Canvas units per world unit under a camera-mode canvas: the car undoes the canvas's scale.
+/// Reference pixels per world unit of the skeleton: the car is drawn at the page's scale, as large
+/// against the page as on the reference screen (the main scene's road is drawn to match).
 constexpr float kCanvasUnitsPerWorldUnit = 100.0f;
 /// The menu's vehicle is drawn above the road tiles.
 constexpr int kCarOrder = 10;
@@ -82,9 +83,7 @@ Engine::Button* BadgeButton(Engine::Transform* page, const char* name, const cha
 
 Engine::GameObject* MainPageTemplate::Build() {
     Engine::GameObject* page = Engine::GameObject::CreateTemplate("MainPage");
-    auto* rect = page->AddComponent<Engine::RectTransform>();
-    rect->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-    rect->sizeDelta = {0.0f, 0.0f};
+    UiFactory::Stretch(page);
     Engine::Transform* t = page->transform();
     auto* rc = page->AddComponent<ReferenceCollector>();
 

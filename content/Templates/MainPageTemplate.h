@@ -9,8 +9,8 @@ namespace Content {
 /// The main menu with its vehicle, its buttons, the currency bar and the three windows it opens.
 class MainPageTemplate {
 public:
-    /// World position of the menu's vehicle below the camera, in canvas units: on the upper lane of
-    /// the main scene's road.
+    /// Height of the menu's vehicle above the screen's centre, in reference pixels: on the upper
+    /// lane of the main scene's road.
     static constexpr float kCarY = -50.0f;
 
     static Engine::GameObject* Build();

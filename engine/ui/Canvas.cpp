@@ -2,20 +2,20 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/common.hpp>
+#include <limits>
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/AspectRatioFitter.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 
 namespace Engine {
 namespace {
-// Canvas units per world unit in camera mode.
-constexpr float kCanvasUnitsPerWorldUnit = 100.0f;
-
 float ScreenW() { return static_cast<float>(Screen::width()); }
 float ScreenH() { return static_cast<float>(Screen::height()); }
 }  // namespace
@@ -34,21 +34,21 @@ Camera* Canvas::camera() const {
 
 bool Canvas::isPlaced() const { return renderMode == CanvasMode::Overlay || camera() != nullptr; }
 
+float Canvas::FitScale(glm::vec2 reference) {
+    if (reference.x <= 0.0f || reference.y <= 0.0f) return 1.0f;
+    return std::min(ScreenW() / reference.x, ScreenH() / reference.y);
+}
+
 float Canvas::scaleFactor() const {
     if (renderMode == CanvasMode::World) {
         const Camera* cam = camera();
         return cam ? cam->pixelsPerUnit() * std::abs(transform()->lossyScale().y) : 1.0f;
     }
-    if (const Camera* cam = camera()) return cam->pixelsPerUnit() / kCanvasUnitsPerWorldUnit;
-    if (referenceResolution.x <= 0.0f || referenceResolution.y <= 0.0f) return 1.0f;
-    const float match = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
-    return std::pow(ScreenW() / referenceResolution.x, 1.0f - match) *
-           std::pow(ScreenH() / referenceResolution.y, match);
+    return FitScale(referenceResolution);
 }
 
 glm::vec2 Canvas::size() const {
     if (renderMode == CanvasMode::World) return referenceResolution;
-    if (const Camera* cam = camera()) return cam->viewSize() * kCanvasUnitsPerWorldUnit;
     return {ScreenW() / scaleFactor(), ScreenH() / scaleFactor()};
 }
 
@@ -65,9 +65,10 @@ void Canvas::Place() {
     glm::vec3 position{ScreenW() * 0.5f, ScreenH() * 0.5f, 0.0f};
     float scale = scaleFactor();
     if (const Camera* cam = camera()) {
+        // World units per canvas unit: the canvas spans the camera's view at any camera size.
         const glm::vec3 eye = cam->transform()->position();
         position = {eye.x, eye.y, 0.0f};
-        scale = 1.0f / kCanvasUnitsPerWorldUnit;
+        scale /= cam->pixelsPerUnit();
     }
     Transform* own = transform();
     glm::vec3 parentScale{1.0f};
@@ -96,7 +97,11 @@ void Canvas::LayOut() {
 void Canvas::Visit(GameObject* object, const CanvasItem& inherited, std::vector<CanvasItem>* out) const {
     Transform* node = object->transform();
     auto* layout = object->GetComponent<RectTransform>();
-    if (layout && object != gameObject()) layout->ApplyLayout(RectTransform::FrameOf(node->parent()));
+    if (layout && object != gameObject()) {
+        const RectTransform::ParentFrame frame = RectTransform::FrameOf(node->parent());
+        if (const auto* fitter = object->GetComponent<AspectRatioFitter>()) fitter->Fit(frame);
+        layout->ApplyLayout(frame);
+    }
     CanvasItem here = inherited;
     if (out) Gather(object, layout, here, *out);
     for (int i = 0; i < node->childCount(); ++i) {
@@ -152,22 +157,44 @@ void Canvas::ForceUpdateCanvases() {
     for (Canvas* canvas : RootCanvases()) canvas->LayOut();
 }
 
-glm::vec2 Canvas::ScreenCenterOf(const Component* element) {
+const Canvas* Canvas::RasterOf(const Component* element, glm::mat3& localToRaster) {
     const Canvas* canvas = nullptr;
     for (const Transform* up = element ? element->transform() : nullptr; up; up = up->parent())
         if (const auto* found = up->gameObject()->GetComponent<Canvas>()) canvas = found;  // the outermost
     if (!canvas) {
         Debug::LogError(std::string("Canvas: '") + (element ? element->name() : "null") +
                         "' is on no canvas");
-        return {-1.0f, -1.0f};
+        return nullptr;
     }
     ForceUpdateCanvases();
+    localToRaster =
+        canvas->WorldToRasterMatrix() * RenderContext::ToAffine2D(element->transform()->localToWorldMatrix());
+    return canvas;
+}
+
+glm::vec2 Canvas::ScreenCenterOf(const Component* element) {
+    glm::mat3 toRaster(1.0f);
+    if (!RasterOf(element, toRaster)) return {-1.0f, -1.0f};
     const auto* layout = element->GetComponent<RectTransform>();
     const glm::vec2 local = layout ? layout->rect().center() : glm::vec2(0.0f);
-    const glm::mat3 toRaster =
-        canvas->WorldToRasterMatrix() * RenderContext::ToAffine2D(element->transform()->localToWorldMatrix());
     const glm::vec2 raster = RenderContext::Apply(toRaster, local);
     return {raster.x, static_cast<float>(Screen::height()) - raster.y};
+}
+
+Rect Canvas::ScreenRectOf(const Component* element) {
+    glm::mat3 toRaster(1.0f);
+    if (!RasterOf(element, toRaster)) return {-1.0f, -1.0f, 0.0f, 0.0f};
+    const auto* layout = element->GetComponent<RectTransform>();
+    const Rect local = layout ? layout->rect() : Rect{};
+    glm::vec2 low{std::numeric_limits<float>::max()}, high{std::numeric_limits<float>::lowest()};
+    for (const glm::vec2 corner : {glm::vec2{local.x, local.y}, glm::vec2{local.xMax(), local.y},
+                                   glm::vec2{local.x, local.yMax()}, glm::vec2{local.xMax(), local.yMax()}}) {
+        const glm::vec2 raster = RenderContext::Apply(toRaster, corner);
+        const glm::vec2 screen{raster.x, static_cast<float>(Screen::height()) - raster.y};
+        low = glm::min(low, screen);
+        high = glm::max(high, screen);
+    }
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
 }
 
 }  // namespace Engine

@@ -22,7 +22,12 @@ EventSystem* EventSystem::Get() {
 void EventSystem::Input() {
     for (const Engine::Input::PointerEvent& event : Engine::Input::TakeEvents()) {
         if (event.down && !pointerDown) Press(event.position);
-        if (!event.down && pointerDown) Release(event.position);
+        if (!event.down && pointerDown) {
+            if (event.cancelled)
+                Cancel();
+            else
+                Release(event.position);
+        }
         pointerDown = event.down;
     }
 }
@@ -31,6 +36,11 @@ void EventSystem::Press(glm::vec2 screen) {
     Selectable* control = ControlAt(screen);
     pressed = control && control->IsInteractable() ? control : nullptr;
     if (Selectable* target = pressed.get()) target->pressed = true;
+}
+
+void EventSystem::Cancel() {
+    if (Selectable* target = pressed.get()) target->pressed = false;
+    pressed = nullptr;
 }
 
 void EventSystem::Release(glm::vec2 screen) {

@@ -35,6 +35,8 @@ public:
 private:
     void Press(glm::vec2 screen);
     void Release(glm::vec2 screen);
+    /// Ends the press without a click.
+    void Cancel();
 
     Ref<Selectable> pressed;
     int clickedId = 0;

@@ -31,8 +31,8 @@ void RewardVideoScreen::Show(std::shared_ptr<RewardAdInteractionListener> listen
     DialogBuilder::Caption(parent, "Headline", "示例广告", 96, {0.0f, 380.0f}, {900.0f, 160.0f});
     DialogBuilder::Caption(parent, "Pitch", "这是广告网络的替身视频\n不会播放真实广告", 44, {0.0f, 120.0f},
                            {900.0f, 200.0f});
-    DialogBuilder::Caption(parent, "Badge", "广告", 32, {-460.0f, 880.0f}, {120.0f, 60.0f},
-                           DialogColors::Quiet);
+    Engine::Text* badge = DialogBuilder::Caption(parent, "Badge", "广告", 32, {-460.0f, 880.0f},
+                                                 {120.0f, 60.0f}, DialogColors::Quiet);
     screen->countdown = DialogBuilder::Caption(parent, kCountdown, "", 40, {0.0f, 880.0f}, {500.0f, 80.0f});
     DialogBuilder::Panel(parent, "ProgressTrack", {0.0f, -500.0f}, {1000.0f, 12.0f}, DialogColors::Quiet);
     screen->progress =
@@ -47,6 +47,10 @@ void RewardVideoScreen::Show(std::shared_ptr<RewardAdInteractionListener> listen
         DialogBuilder::Choice(parent, kCloseButton, "关闭 ×", {400.0f, 880.0f}, {200.0f, 90.0f},
                               DialogColors::Brand, [screen = Engine::Ref(screen)] { screen->Close(); });
     screen->close->gameObject()->SetActive(false);
+    // The top row keeps to the top of a long screen, where a video ad's controls are.
+    const std::initializer_list<Engine::Component*> topRow{badge, screen->countdown.get(), screen->skip.get(),
+                                                           screen->close.get()};
+    for (Engine::Component* top : topRow) DialogBuilder::KeepToTop(top);
     DialogBuilder::Choice(
         parent, kBarButton, "立即下载", {0.0f, -700.0f}, {800.0f, 140.0f}, DialogColors::Warn,
         [screen = Engine::Ref(screen)] { screen->Tell(&RewardAdInteractionListener::OnAdVideoBarClick); });

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -48,6 +49,14 @@ Engine::Text* DialogBuilder::Caption(Engine::Transform* parent, const std::strin
     label->color = color;
     label->raycastTarget = false;
     return label;
+}
+
+void DialogBuilder::KeepToTop(Engine::Component* element) {
+    auto* rect = element->GetComponent<Engine::RectTransform>();
+    const auto* layer = ServiceHost::Get().DialogLayer()->gameObject()->GetComponent<Engine::Canvas>();
+    const glm::vec2 placed = rect->anchoredPosition();
+    rect->SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
+    rect->SetAnchoredPosition(placed - glm::vec2(0.0f, layer->referenceResolution.y * 0.5f));
 }
 
 Engine::Button* DialogBuilder::Choice(Engine::Transform* parent, const std::string& name,

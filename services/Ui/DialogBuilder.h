@@ -8,6 +8,7 @@
 
 namespace Engine {
 class Button;
+class Component;
 class GameObject;
 class Image;
 class Text;
@@ -28,6 +29,9 @@ public:
     static Engine::Text* Caption(Engine::Transform* parent, const std::string& name, const std::string& text,
                                  int fontSize, glm::vec2 centre, glm::vec2 size,
                                  Engine::Color color = Engine::Color::white());
+    /// Measures the element's place from the top edge of the screen instead of its centre, where
+    /// it stands on the reference screen, so a top row keeps to the top of a long screen.
+    static void KeepToTop(Engine::Component* element);
     /// A button whose click runs `onClick`.
     static Engine::Button* Choice(Engine::Transform* parent, const std::string& name,
                                   const std::string& caption, glm::vec2 centre, glm::vec2 size,

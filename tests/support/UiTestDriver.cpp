@@ -14,6 +14,22 @@ void UiTestDriver::ClickAt(glm::vec2 screen) {
     Runtime::Current().Step();
 }
 
+bool UiTestDriver::Reaches(const Selectable* control) {
+    EventSystem* events = EventSystem::Get();
+    if (!events || !control) {
+        Debug::LogError("UiTestDriver: no EventSystem module or no control to reach");
+        return false;
+    }
+    const glm::vec2 centre = Canvas::ScreenCenterOf(control);
+    const bool interactable = control->IsInteractable();
+    Input::SetPointer(centre.x, centre.y, true);
+    Runtime::Current().Step();
+    const bool reached = interactable ? control->isPressed() : events->ControlAt(centre) == control;
+    Input::SetPointer(-1.0f, -1.0f, false);
+    Runtime::Current().Step();
+    return reached;
+}
+
 bool UiTestDriver::Click(const Selectable* control) {
     EventSystem* events = EventSystem::Get();
     if (!events) {

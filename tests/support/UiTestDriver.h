@@ -15,6 +15,11 @@ public:
     static bool Click(const Selectable* control);
     /// Presses and releases the pointer at a screen point and steps one frame.
     static void ClickAt(glm::vec2 screen);
+    /// True when a finger put down at the control's screen centre lands on it: the pointer goes
+    /// down there and one frame runs; an interactable control must have taken the press, another
+    /// must be the control under the point. The finger then slides off the screen and lifts, so
+    /// nothing is clicked.
+    static bool Reaches(const Selectable* control);
 };
 
 }  // namespace Engine

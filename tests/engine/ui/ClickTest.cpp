@@ -120,6 +120,39 @@ TEST_F(ClickTest, PressAndReleaseMustLandOnTheSameControl) {
     EXPECT_EQ(right, 0);
 }
 
+TEST_F(ClickTest, PointsOffTheScreenAreNoTouchesAndALiftThereClicksNothing) {
+    // A button half past the right edge: x from 980 to 1180 on a 1080-wide screen.
+    int clicks = 0;
+    Button* button = MakeButton("edge", canvas->transform(), {200, 100}, {540, 0}, &clicks);
+    const glm::vec2 on{1030, 960}, off{1130, 960};
+    struct Case {
+        const char* label;
+        glm::vec2 press, release;
+        int clicks;
+    };
+    const Case cases[] = {{"on the screen", on, on, 1},
+                          {"off the screen", off, off, 0},
+                          {"pressed off, lifted on", off, on, 0},
+                          {"pressed on, lifted off", on, off, 0},
+                          {"past the bottom-left corner", {-1, -1}, {-1, -1}, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        clicks = 0;
+        Input::SetPointer(c.press.x, c.press.y, true);
+        runtime.Step();
+        Input::SetPointer(c.release.x, c.release.y, false);
+        runtime.Step();
+        EXPECT_EQ(clicks, c.clicks);
+        EXPECT_FALSE(button->isPressed());
+        EXPECT_FALSE(Input::pointerDown());
+        // Nothing is left held: the next tap on the screen clicks.
+        Input::SetPointer(on.x, on.y, true);
+        Input::SetPointer(on.x, on.y, false);
+        runtime.Step();
+        EXPECT_EQ(clicks, c.clicks + 1);
+    }
+}
+
 TEST_F(ClickTest, CanvasesStackBySortingOrder) {
     int clicks = 0;
     Button* button = MakeButton("button", canvas->transform(), {200, 100}, {0, 0}, &clicks);

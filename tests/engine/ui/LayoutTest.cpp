@@ -2,6 +2,7 @@
 
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/AspectRatioFitter.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "tests/engine/ui/UiFixture.h"
@@ -24,11 +25,14 @@ TEST_F(LayoutTest, CornerAnchorsFollowTheScreenShape) {
         int width, height;
         glm::vec2 expectedCentre;  // screen pixels, origin bottom-left
     };
-    // A 100 x 100 badge, pivot at its top-right, 20 left of and 30 below the top-right corner.
-    // At 1080 x 2400 the canvas is 864 x 1920 units scaled by 1.25.
-    const Case cases[] = {{1080, 1920, {1080 - 20 - 50, 1920 - 30 - 50}},
-                          {1080, 2400, {1080 - 70 * 1.25f, 2400 - 80 * 1.25f}},
-                          {720, 1280, {720 - 70 * (1280 / 1920.0f), 1280 - 80 * (1280 / 1920.0f)}}};
+    // A 100 x 100 badge, pivot at its top-right, 20 left of and 30 below the top-right corner. The
+    // canvas scale is the smaller of the width and height ratios to 1080 x 1920.
+    const float small = 1280 / 1920.0f, large = 1440 / 1080.0f;
+    const Case cases[] = {{1080, 1920, {1080 - 70, 1920 - 80}},
+                          {1080, 2400, {1080 - 70, 2400 - 80}},
+                          {1200, 1920, {1200 - 70, 1920 - 80}},
+                          {720, 1280, {720 - 70 * small, 1280 - 80 * small}},
+                          {1440, 3200, {1440 - 70 * large, 3200 - 80 * large}}};
     RectTransform* badge = MakeElement("badge", canvas->transform(), {100, 100});
     badge->pivot = {1, 1};
     badge->SetAnchors({1, 1}, {1, 1});
@@ -41,24 +45,35 @@ TEST_F(LayoutTest, CornerAnchorsFollowTheScreenShape) {
     }
 }
 
-TEST_F(LayoutTest, AnOverlayCanvasMatchesTheReferenceWidthHeightOrBoth) {
+TEST_F(LayoutTest, OverlayAndCameraCanvasesFitTheWholeReferenceOnEveryScreen) {
     struct Case {
         int width, height;
-        float match;
         float scale;
     };
-    const Case cases[] = {{1080, 2400, 0.0f, 1.0f},
-                          {1080, 2400, 1.0f, 1.25f},
-                          {720, 1280, 0.0f, 720 / 1080.0f},
-                          {1440, 3200, 0.0f, 1440 / 1080.0f},
-                          {1080, 2400, 0.5f, std::sqrt(1.25f)}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << " match " << c.match);
-        Screen::SetResolution(c.width, c.height);
-        canvas->matchWidthOrHeight = c.match;
-        EXPECT_NEAR(canvas->scaleFactor(), c.scale, 1e-5f);
-        EXPECT_NEAR(canvas->size().x * c.scale, static_cast<float>(c.width), 1e-2f)
-            << "the canvas spans the screen";
+    const Case cases[] = {{1080, 1920, 1.0f},           {1080, 2400, 1.0f},
+                          {1200, 1920, 1.0f},           {720, 1280, 720 / 1080.0f},
+                          {1440, 3200, 1440 / 1080.0f}, {2160, 2880, 2880 / 1920.0f}};
+    GameObject* eye = GameObject::Create("Main Camera");
+    eye->tag = "MainCamera";
+    eye->transform()->SetPosition({-5, 2, -10});
+    Camera* camera = eye->AddComponent<Camera>();
+    // Zoomed in as the battle's intro is: the camera's size must not change the UI's.
+    camera->SetOrthographicSize(9.6f);
+    // The reference screen's top-left and bottom-right corner pieces, laid out from the centre.
+    RectTransform* topLeft = MakeElement("topLeft", canvas->transform(), {100, 100}, {-490, 910});
+    RectTransform* bottomRight = MakeElement("bottomRight", canvas->transform(), {100, 100}, {490, -910});
+    for (const CanvasMode mode : {CanvasMode::Overlay, CanvasMode::Camera}) {
+        canvas->renderMode = mode;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message()
+                         << c.width << "x" << c.height << " mode " << static_cast<int>(mode));
+            Screen::SetResolution(c.width, c.height);
+            EXPECT_NEAR(canvas->scaleFactor(), c.scale, 1e-5f);
+            ExpectNear(canvas->size() * c.scale, {c.width, c.height});
+            const glm::vec2 centre{c.width * 0.5f, c.height * 0.5f};
+            ExpectNear(Canvas::ScreenCenterOf(topLeft), centre + glm::vec2{-490, 910} * c.scale);
+            ExpectNear(Canvas::ScreenCenterOf(bottomRight), centre + glm::vec2{490, -910} * c.scale);
+        }
     }
 }
 
@@ -73,6 +88,37 @@ TEST_F(LayoutTest, StretchedAnchorsCoverTheParent) {
     EXPECT_NEAR(drawn.y, 0.0f, 1e-2f);
     EXPECT_NEAR(drawn.width, 1080.0f, 1e-2f);
     EXPECT_NEAR(drawn.height, 2400.0f, 1e-2f);
+}
+
+TEST_F(LayoutTest, AFittedPictureKeepsItsShapeOnEveryScreen) {
+    // A 9:16 sky envelops the screen, cut at the longer side; a 9:5 band spans the width.
+    Image* sky = MakeImage("sky", canvas->transform(), {0, 0});
+    sky->GetComponent<RectTransform>()->SetAnchors({0, 0}, {1, 1});
+    auto* envelope = sky->gameObject()->AddComponent<AspectRatioFitter>();
+    envelope->aspectRatio = 270.0f / 480.0f;
+    Image* band = MakeImage("mountains", canvas->transform(), {0, 600});
+    band->GetComponent<RectTransform>()->SetAnchors({0, 0.5f}, {1, 0.5f});
+    auto* byWidth = band->gameObject()->AddComponent<AspectRatioFitter>();
+    byWidth->aspectMode = AspectMode::WidthControlsHeight;
+    byWidth->aspectRatio = 1.8f;
+    struct Case {
+        int width, height;
+    };
+    for (const Case& c : {Case{1080, 1920}, Case{1080, 2400}, Case{1200, 1920}, Case{1440, 3200}}) {
+        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height);
+        Screen::SetResolution(c.width, c.height);
+        runtime.Step();
+        ASSERT_EQ(recorder->calls().size(), 2u);
+        const Rect drawn = recorder->calls()[0].Bounds();
+        EXPECT_LE(drawn.x, 0.01f);
+        EXPECT_LE(drawn.y, 0.01f);
+        EXPECT_GE(drawn.x + drawn.width, c.width - 0.01f);
+        EXPECT_GE(drawn.y + drawn.height, c.height - 0.01f);
+        EXPECT_NEAR(drawn.width / drawn.height, envelope->aspectRatio, 1e-3f) << "the moon stays round";
+        const Rect mountains = recorder->calls()[1].Bounds();
+        EXPECT_NEAR(mountains.width, c.width, 0.01f);
+        EXPECT_NEAR(mountains.width / mountains.height, 1.8f, 1e-3f);
+    }
 }
 
 TEST_F(LayoutTest, ATemplateKeepsItsAnchoredPlaceWhenClonedUnderTheCanvas) {
@@ -127,7 +173,9 @@ TEST_F(LayoutTest, ACameraCanvasShowsAnElementOverItsWorldPoint) {
     hud->renderMode = CanvasMode::Camera;
     canvas->gameObject()->SetActive(false);
 
-    // A hit mark placed at a world point shows over it, one world unit wide.
+    // A hit mark placed at a world point shows over it, at the canvas's scale (1 on this screen),
+    // whatever the camera's size.
+    camera->SetOrthographicSize(9.6f);
     Image* mark = MakeImage("hit", hud->transform(), {100, 100});
     const glm::vec3 world{5.5f, -2.0f, 0.0f};
     Canvas::ForceUpdateCanvases();
@@ -136,13 +184,14 @@ TEST_F(LayoutTest, ACameraCanvasShowsAnElementOverItsWorldPoint) {
     ExpectNear(Canvas::ScreenCenterOf(mark), {expected.x, expected.y});
     runtime.Step();
     ASSERT_EQ(recorder->calls().size(), 1u);
-    EXPECT_NEAR(recorder->calls()[0].Bounds().width, camera->pixelsPerUnit(), 1e-2f);
+    EXPECT_NEAR(recorder->calls()[0].Bounds().width, 100.0f, 1e-2f);
 
-    // An element anchored on the canvas stays on screen while the camera moves.
+    // An element anchored on the canvas stays on screen while the camera moves and zooms.
     RectTransform* centre = MakeElement("centre", hud->transform(), {10, 10});
     eye->transform()->SetPosition({40, 1, -10});
+    camera->SetOrthographicSize(12.0f);
     ExpectNear(Canvas::ScreenCenterOf(centre), {540, 1200});
-    ExpectNear(glm::vec2(hud->size()), camera->viewSize() * 100.0f);
+    ExpectNear(glm::vec2(hud->size()), {1080, 2400});
 }
 
 TEST_F(LayoutTest, AGridPlacesTheActiveChildrenInCentredRowsFromTheTop) {
