@@ -1,6 +1,6 @@
 #include "content/GameContent.h"
 
-#include <thread>
+#include <future>
 
 #include "content/Art/SpriteLibrary.h"
 #include "content/Configs/ConfigLoader.h"
@@ -23,10 +23,12 @@ void GameContent::Install(Engine::Runtime& runtime) {
     const Engine::AudioModule* audio = runtime.GetModule<Engine::AudioModule>();
     const int sampleRate = audio ? audio->sampleRate() : Engine::NullAudioBackend::kSampleRate;
     // With sound, every tune and effect is composed while the art paints, and both are done before
-    // the first frame: no scene start waits for either. (A broken table still waits for the sound.)
-    std::jthread composing;
+    // the first frame: no scene start waits for either. (A broken table still waits for the sound:
+    // the future of an async task waits for it when it goes.)
+    std::future<void> composing;
     if (audio && audio->audible())
-        composing = std::jthread([sampleRate] { Sound::AudioLibrary::ComposeAll(sampleRate); });
+        composing =
+            std::async(std::launch::async, [sampleRate] { Sound::AudioLibrary::ComposeAll(sampleRate); });
     Art::SpriteLibrary::PaintAll();
     const BattleTemplates battle = BattleTemplates::Build();
     const ConfigTables tables =
@@ -42,7 +44,7 @@ void GameContent::Install(Engine::Runtime& runtime) {
                                    [roadTemplates] { RoadScene::Build(roadTemplates); });
     Engine::SceneManager::AddScene(Configs::Constant::FightSceneId, "Battle",
                                    [battle] { BattleScene::Build(battle); });
-    if (composing.joinable()) composing.join();
+    if (composing.valid()) composing.get();
 }
 
 }  // namespace Content
