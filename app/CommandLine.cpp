@@ -69,6 +69,13 @@ const std::vector<Flag>& Flags() {
              parsed.options.screenshotPath = text;
              return std::string();
          }},
+        {"--frame-times", "FILE",
+         "a line per frame: number, scene, main-thread CPU ms, wall ms, seconds since launch",
+         [](const std::string& text, Parsed& parsed) {
+             if (text.empty()) return std::string("a file name");
+             parsed.options.frameTimesPath = text;
+             return std::string();
+         }},
         {"--start-run", nullptr, "start a run of the first stage, skipping the menus",
          [](const std::string&, Parsed& parsed) {
              parsed.startRun = true;

@@ -40,24 +40,23 @@ void AddToast(Engine::Transform* root, const Templates& templates) {
     layer->gameObject()->AddComponent<Components::UI::Toast>()->toast = templates.toast;
 }
 
-void AddAudioManager(Engine::Transform* root) {
+void AddAudioManager(Engine::Transform* root, int sampleRate) {
     Engine::GameObject* object = Engine::GameObject::Create("AudioManager", root);
     auto* rc = object->AddComponent<Orvane::Tool::ReferenceCollector>();
     auto* music =
         Engine::GameObject::Create("Music", object->transform())->AddComponent<Engine::AudioSource>();
     music->SetLoop(true);
-    music->SetVolume(0.55f);
+    music->SetVolume(Sound::AudioLibrary::MusicVolume);
     auto* sound =
         Engine::GameObject::Create("Sound", object->transform())->AddComponent<Engine::AudioSource>();
-    sound->SetVolume(0.9f);
+    sound->SetVolume(Sound::AudioLibrary::EffectVolume);
     rc->Add(AudioManager::Key::Music, music->gameObject());
     rc->Add(AudioManager::Key::Sound, sound->gameObject());
     auto* audio = object->AddComponent<AudioManager>();
-    for (MusicType type : {MusicType::Main, MusicType::Road1, MusicType::Road2, MusicType::Fight})
-        audio->musicDatas.push_back({type, Sound::AudioLibrary::Music(type)});
-    for (SoundType type : {SoundType::StartRoad, SoundType::GetCoin, SoundType::GetSpirit, SoundType::Hit,
-                           SoundType::EnemyCallFollower, SoundType::EnemyTownDestroy})
-        audio->soundDatas.push_back({type, Sound::AudioLibrary::Effect(type)});
+    for (MusicType type : Sound::AudioLibrary::Tunes)
+        audio->musicDatas.push_back({type, Sound::AudioLibrary::Music(type, sampleRate)});
+    for (SoundType type : Sound::AudioLibrary::Effects)
+        audio->soundDatas.push_back({type, Sound::AudioLibrary::Effect(type, sampleRate)});
 }
 
 void AddGameManager(Engine::Transform* root, const Templates& templates) {
@@ -94,7 +93,7 @@ void BuildBackdrop(float scale) {
 
 }  // namespace
 
-void MainScene::Build(const Templates& templates, const ConfigTables& tables) {
+void MainScene::Build(const Templates& templates, const ConfigTables& tables, int sampleRate) {
     Engine::GameObject* root = Engine::GameObject::Create("MainController");
     auto* controller = root->AddComponent<MainController>();
     controller->loginPage = templates.loginPage->GetComponent<Components::UI::Main::LoginPage>();
@@ -102,7 +101,7 @@ void MainScene::Build(const Templates& templates, const ConfigTables& tables) {
     AddConfigManager(root->transform(), tables);
     AddToast(root->transform(), templates);
     Engine::GameObject::Create("Player", root->transform())->AddComponent<Player>();
-    AddAudioManager(root->transform());
+    AddAudioManager(root->transform(), sampleRate);
     AddGameManager(root->transform(), templates);
 
     Engine::GameObject::Create(ShowRewardOnClick::AdManagerName)->AddComponent<AdManager>();

@@ -24,10 +24,24 @@ float Oscillator(Synth::Wave wave, float phase) {
 
 }  // namespace
 
-Synth::Synth(float seconds, bool loops) : samples(SamplesFor(seconds), 0.0f), looping(loops) {}
+Synth::Synth(int sampleRate, float seconds, bool loops)
+    : rate(sampleRate), samples(SamplesFor(seconds, sampleRate), 0.0f), looping(loops) {}
 
-std::size_t Synth::SamplesFor(float seconds) noexcept {
-    return static_cast<std::size_t>(std::max(0.01f, seconds) * SampleRate);
+std::size_t Synth::SamplesFor(float seconds, int sampleRate) noexcept {
+    return static_cast<std::size_t>(std::max(0.01f, seconds) * static_cast<float>(sampleRate));
+}
+
+Synth::Span Synth::SpanOf(float start, float duration) const noexcept {
+    return {static_cast<std::size_t>(start * static_cast<float>(rate)),
+            static_cast<std::size_t>(duration * static_cast<float>(rate))};
+}
+
+float Synth::Edge(std::size_t i, std::size_t count) const noexcept {
+    const float ramp =
+        std::max(1.0f, std::min(EdgeSec * static_cast<float>(rate), static_cast<float>(count) / 2.0f));
+    const float fromStart = static_cast<float>(i) / ramp;
+    const float toEnd = static_cast<float>(count - 1 - std::min(i, count - 1)) / ramp;
+    return std::min({1.0f, fromStart, toEnd});
 }
 
 void Synth::Add(std::size_t index, float value) {
@@ -35,70 +49,67 @@ void Synth::Add(std::size_t index, float value) {
     if (index < samples.size()) samples[index] += value;
 }
 
+float Synth::NextWhite() noexcept {
+    noiseState = noiseState * 1664525u + 1013904223u;
+    return static_cast<float>(noiseState >> 8) / 8388608.0f - 1.0f;
+}
+
 void Synth::Tone(float start, float duration, float hz, float gain, Wave wave, float attack) {
-    const auto first = static_cast<std::size_t>(start * SampleRate);
-    const auto count = static_cast<std::size_t>(duration * SampleRate);
+    const Span span = SpanOf(start, duration);
     const float decay = 4.0f / std::max(duration, 0.01f);
-    for (std::size_t i = 0; i < count; ++i) {
-        const float t = static_cast<float>(i) / SampleRate;
-        const float envelope = std::min(1.0f, t / attack) * std::exp(-decay * t);
-        Add(first + i, gain * envelope * Oscillator(wave, hz * t));
+    for (std::size_t i = 0; i < span.count; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(rate);
+        const float envelope = std::min(1.0f, t / attack) * std::exp(-decay * t) * Edge(i, span.count);
+        Add(span.first + i, gain * envelope * Oscillator(wave, hz * t));
     }
 }
 
 void Synth::Pluck(float start, float duration, float hz, float gain) {
-    const auto period = static_cast<std::size_t>(std::max(2.0f, SampleRate / hz));
+    const auto period = static_cast<std::size_t>(std::max(2.0f, static_cast<float>(rate) / hz));
     std::vector<float> line(period);
-    for (float& v : line) {
-        noiseState = noiseState * 1664525u + 1013904223u;
-        v = static_cast<float>(noiseState >> 8) / 8388608.0f - 1.0f;
-    }
-    const auto first = static_cast<std::size_t>(start * SampleRate);
-    const auto count = static_cast<std::size_t>(duration * SampleRate);
-    for (std::size_t i = 0; i < count; ++i) {
+    for (float& v : line) v = NextWhite();
+    // The string loses the same share of its energy per second at any rate.
+    const float damping = std::pow(0.996f, 22050.0f / static_cast<float>(rate));
+    const Span span = SpanOf(start, duration);
+    for (std::size_t i = 0; i < span.count; ++i) {
         const std::size_t k = i % period;
         const float out = line[k];
-        line[k] = 0.5f * (line[k] + line[(k + 1) % period]) * 0.996f;
-        const float fade = i + 200 > count ? static_cast<float>(count - i) / 200.0f : 1.0f;
-        Add(first + i, gain * out * fade);
+        line[k] = 0.5f * (line[k] + line[(k + 1) % period]) * damping;
+        Add(span.first + i, gain * out * Edge(i, span.count));
     }
 }
 
 void Synth::Drum(float start, float gain, float fromHz, float toHz, float duration) {
-    const auto first = static_cast<std::size_t>(start * SampleRate);
-    const auto count = static_cast<std::size_t>(duration * SampleRate);
+    const Span span = SpanOf(start, duration);
     float phase = 0.0f;
-    for (std::size_t i = 0; i < count; ++i) {
-        const float t = static_cast<float>(i) / SampleRate;
+    for (std::size_t i = 0; i < span.count; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(rate);
         const float hz = toHz + (fromHz - toHz) * std::exp(-t * 18.0f);
-        phase += hz / SampleRate;
-        Add(first + i, gain * std::exp(-t * 9.0f) * Oscillator(Wave::Sine, phase));
+        phase += hz / static_cast<float>(rate);
+        Add(span.first + i, gain * std::exp(-t * 9.0f) * Edge(i, span.count) * Oscillator(Wave::Sine, phase));
     }
 }
 
 void Synth::Noise(float start, float duration, float gain, float brightness) {
-    const auto first = static_cast<std::size_t>(start * SampleRate);
-    const auto count = static_cast<std::size_t>(duration * SampleRate);
+    const Span span = SpanOf(start, duration);
     float low = 0.0f;
     const float keep = std::clamp(1.0f - brightness, 0.0f, 0.98f);
-    for (std::size_t i = 0; i < count; ++i) {
-        noiseState = noiseState * 1664525u + 1013904223u;
-        const float white = static_cast<float>(noiseState >> 8) / 8388608.0f - 1.0f;
-        low = low * keep + white * (1.0f - keep);
-        const float t = static_cast<float>(i) / SampleRate;
-        Add(first + i, gain * low * std::exp(-t * 6.0f / std::max(duration, 0.01f)));
+    for (std::size_t i = 0; i < span.count; ++i) {
+        low = low * keep + NextWhite() * (1.0f - keep);
+        const float t = static_cast<float>(i) / static_cast<float>(rate);
+        Add(span.first + i,
+            gain * low * std::exp(-t * 6.0f / std::max(duration, 0.01f)) * Edge(i, span.count));
     }
 }
 
 void Synth::Sweep(float start, float duration, float fromHz, float toHz, float gain, Wave wave) {
-    const auto first = static_cast<std::size_t>(start * SampleRate);
-    const auto count = static_cast<std::size_t>(duration * SampleRate);
+    const Span span = SpanOf(start, duration);
     float phase = 0.0f;
-    for (std::size_t i = 0; i < count; ++i) {
-        const float u = static_cast<float>(i) / static_cast<float>(std::max<std::size_t>(count, 1));
-        phase += (fromHz + (toHz - fromHz) * u) / SampleRate;
-        const float envelope = std::sin(std::numbers::pi_v<float> * u);
-        Add(first + i, gain * envelope * Oscillator(wave, phase));
+    for (std::size_t i = 0; i < span.count; ++i) {
+        const float u = static_cast<float>(i) / static_cast<float>(std::max<std::size_t>(span.count, 1));
+        phase += (fromHz + (toHz - fromHz) * u) / static_cast<float>(rate);
+        const float envelope = std::sin(std::numbers::pi_v<float> * u) * Edge(i, span.count);
+        Add(span.first + i, gain * envelope * Oscillator(wave, phase));
     }
 }
 
@@ -112,11 +123,13 @@ std::vector<float> Synth::Finish(float peak) {
     float loudest = 0.0f;
     for (float v : samples) loudest = std::max(loudest, std::abs(v));
     const float scale = loudest > 0.0f ? peak / loudest : 0.0f;
-    const std::size_t fade = looping ? 0 : std::min<std::size_t>(samples.size(), SampleRate / 100);
+    // What rings past the end of a timeline that does not loop is cut there: fade it out.
+    const std::size_t fade =
+        looping ? 0 : std::min<std::size_t>(samples.size(), static_cast<std::size_t>(rate / 100));
     for (std::size_t i = 0; i < samples.size(); ++i) {
         samples[i] *= scale;
         if (i + fade >= samples.size())
-            samples[i] *= static_cast<float>(samples.size() - i) / static_cast<float>(fade);
+            samples[i] *= static_cast<float>(samples.size() - 1 - i) / static_cast<float>(fade);
     }
     return std::move(samples);
 }

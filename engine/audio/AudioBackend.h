@@ -14,6 +14,10 @@ public:
     virtual ~AudioBackend() = default;
     /// A short name for logs and tests.
     [[nodiscard]] virtual std::string_view name() const noexcept = 0;
+    /// Sample frames per second of the output: clips made at this rate play without resampling.
+    [[nodiscard]] virtual int sampleRate() const noexcept = 0;
+    /// False when nothing is heard, so clips need never be made at all.
+    [[nodiscard]] virtual bool audible() const noexcept = 0;
     /// Starts the clip from its beginning at volume 0..1; returns a voice id, or -1 when nothing sounds.
     virtual int Start(const std::shared_ptr<const AudioClip>& clip, bool loop, float volume) = 0;
     /// Silences a voice; a voice that has already ended is ignored.

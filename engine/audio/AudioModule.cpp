@@ -32,6 +32,10 @@ AudioModule& AudioModule::Install(Runtime& runtime, bool headless) {
 
 std::string_view AudioModule::backendName() const noexcept { return output->name(); }
 
+int AudioModule::sampleRate() const noexcept { return output->sampleRate(); }
+
+bool AudioModule::audible() const noexcept { return output->audible(); }
+
 int AudioModule::playingCount() const noexcept {
     return static_cast<int>(std::count_if(sources.begin(), sources.end(),
                                           [](const AudioSource* source) { return source->isPlaying(); }));

@@ -29,6 +29,10 @@ public:
 
     /// "SDL2_mixer" or "null".
     [[nodiscard]] std::string_view backendName() const noexcept;
+    /// Sample frames per second of the output (a nominal rate when silent).
+    [[nodiscard]] int sampleRate() const noexcept;
+    /// True when the sound reaches a device.
+    [[nodiscard]] bool audible() const noexcept;
     /// Enabled sources that are playing now.
     [[nodiscard]] int playingCount() const noexcept;
 

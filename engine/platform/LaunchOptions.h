@@ -17,6 +17,8 @@ struct LaunchOptions {
     int screenHeight = 1920;
     /// Write the last frame as a PNG to this file (needs `frames`); unset: no picture.
     std::optional<std::string> screenshotPath;
+    /// Write a line per frame with its main-thread CPU and wall time to this file; unset: none.
+    std::optional<std::string> frameTimesPath;
 };
 
 }  // namespace Engine

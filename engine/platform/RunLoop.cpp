@@ -17,6 +17,7 @@
 #include "engine/core/Screen.h"
 #include "engine/physics/PhysicsModule.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/FrameTimeLog.h"
 #include "engine/platform/PhoneScreen.h"
 #include "engine/render/NullBackend.h"
 #include "engine/render/Renderer.h"
@@ -180,6 +181,12 @@ int RunLoop::Run(const LaunchOptions& launch, const Setup& setup) {
     Application::quitRequested = false;
     Screen::SetResolution(options.screenWidth, options.screenHeight);
 
+    // Its clock starts before the audio device opens, as a recording of the device's sound does.
+    std::unique_ptr<FrameTimeLog> frameTimes;
+    if (options.frameTimesPath) {
+        frameTimes = std::make_unique<FrameTimeLog>(*options.frameTimesPath);
+        if (!frameTimes->isOpen()) return 1;
+    }
     // The window outlives the runtime, whose renderer draws into it.
     std::unique_ptr<Window> window;
     if (!options.headless) {
@@ -213,6 +220,7 @@ int RunLoop::Run(const LaunchOptions& launch, const Setup& setup) {
     bool wasAway = false;
     int frame = 0;
     while (!options.frames || frame < *options.frames) {
+        if (frameTimes) frameTimes->Begin();
         if (window && !window->PumpEvents()) break;
         if (window && window->away() != wasAway) {
             wasAway = window->away();
@@ -228,10 +236,12 @@ int RunLoop::Run(const LaunchOptions& launch, const Setup& setup) {
             renderer.RequestScreenshot(*options.screenshotPath);
         if (options.headless) {
             runtime.Step();
+            if (frameTimes) frameTimes->End(frame, SceneManager::GetActiveScene().name);
         } else {
             const auto now = Clock::now();
             runtime.Step(std::chrono::duration<double>(now - last).count());
             last = now;
+            if (frameTimes) frameTimes->End(frame, SceneManager::GetActiveScene().name);
             if (const int fps = Application::targetFrameRate(); fps > 0) {
                 const auto frameEnd = now + std::chrono::duration<double>(1.0 / fps);
                 std::this_thread::sleep_until(frameEnd);

@@ -66,6 +66,12 @@ void SdlBackend::BeginFrame(Color background) {
         raster->Clear(background);
         return;
     }
+    // A window's first frame uploads every picture made so far (the art is painted at start-up),
+    // so no later frame, such as a scene's first, pays for putting its pictures on the GPU.
+    if (!uploadedMade) {
+        uploadedMade = true;
+        for (const auto& texture : Texture::Live()) Upload(*texture);
+    }
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer, ToByte(background.r), ToByte(background.g), ToByte(background.b),
                            ToByte(background.a));

@@ -42,6 +42,8 @@ public:
 
     /// The offscreen surface (nullptr for a window); holds the last frame after EndFrame.
     [[nodiscard]] SDL_Surface* surface() const noexcept { return target; }
+    /// Textures on the GPU now (for tests).
+    [[nodiscard]] std::size_t uploadedCount() const noexcept { return textures.size(); }
 
 private:
     struct CachedTexture {
@@ -61,6 +63,7 @@ private:
     std::unique_ptr<SoftwareRaster> raster;  // offscreen only
     std::vector<SDL_Vertex> scratch;
     std::unordered_map<const Texture*, CachedTexture> textures;
+    bool uploadedMade = false;  // the window's first frame has uploaded every texture made before it
 };
 
 }  // namespace Engine

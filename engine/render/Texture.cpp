@@ -1,8 +1,25 @@
 #include "engine/render/Texture.h"
 
+#include <algorithm>
+#include <mutex>
+
 #include "engine/core/Debug.h"
 
 namespace Engine {
+namespace {
+
+struct Registry {
+    std::mutex guard;
+    std::vector<std::weak_ptr<const Texture>> textures;
+    std::size_t sweepAt = 64;
+};
+
+Registry& Made() {
+    static Registry registry;
+    return registry;
+}
+
+}  // namespace
 
 Texture::Texture(int width, int height, std::vector<std::uint32_t> rgba, std::string name)
     : w(width), h(height), data(std::move(rgba)), textureName(std::move(name)) {}
@@ -19,7 +36,25 @@ std::shared_ptr<const Texture> Texture::FromPixels(int width, int height, std::v
                         std::to_string(width) + "x" + std::to_string(height) + " image");
         return nullptr;
     }
-    return std::shared_ptr<const Texture>(new Texture(width, height, std::move(rgba), std::move(name)));
+    std::shared_ptr<const Texture> texture(new Texture(width, height, std::move(rgba), std::move(name)));
+    Registry& made = Made();
+    std::lock_guard lock(made.guard);
+    // Gone ones are swept whenever the list has doubled, so it stays about as long as the live set.
+    if (made.textures.size() >= made.sweepAt) {
+        std::erase_if(made.textures, [](const auto& weak) { return weak.expired(); });
+        made.sweepAt = std::max<std::size_t>(64, made.textures.size() * 2);
+    }
+    made.textures.push_back(texture);
+    return texture;
+}
+
+std::vector<std::shared_ptr<const Texture>> Texture::Live() {
+    Registry& made = Made();
+    std::lock_guard lock(made.guard);
+    std::vector<std::shared_ptr<const Texture>> live;
+    for (const auto& weak : made.textures)
+        if (auto texture = weak.lock()) live.push_back(std::move(texture));
+    return live;
 }
 
 const std::shared_ptr<const Texture>& Texture::White() {

@@ -18,6 +18,8 @@ public:
                                                      std::string name = "texture");
     /// A shared 1 x 1 white texture (untextured shapes are drawn with it).
     static const std::shared_ptr<const Texture>& White();
+    /// Every texture alive now, made on any thread.
+    static std::vector<std::shared_ptr<const Texture>> Live();
 
     [[nodiscard]] int width() const noexcept { return w; }
     [[nodiscard]] int height() const noexcept { return h; }

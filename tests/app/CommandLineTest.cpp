@@ -11,7 +11,8 @@ namespace {
 
 TEST(CommandLine, ReadsEveryFlag) {
     const auto parsed = CommandLine::Parse({"--headless", "--frames", "30", "--seed", "7", "--screen",
-                                            "8192x1", "--screenshot", "/tmp/out.png", "--start-run"});
+                                            "8192x1", "--screenshot", "/tmp/out.png", "--start-run",
+                                            "--frame-times", "/tmp/frames.txt"});
     ASSERT_EQ(parsed.outcome, CommandLine::Outcome::Run) << parsed.error;
     EXPECT_TRUE(parsed.options.headless);
     EXPECT_EQ(parsed.options.frames, 30);
@@ -20,6 +21,7 @@ TEST(CommandLine, ReadsEveryFlag) {
     EXPECT_EQ(parsed.options.screenHeight, 1);
     EXPECT_EQ(parsed.options.screenshotPath, std::optional<std::string>("/tmp/out.png"));
     EXPECT_TRUE(parsed.startRun);
+    EXPECT_EQ(parsed.options.frameTimesPath, std::optional<std::string>("/tmp/frames.txt"));
     const auto none = CommandLine::Parse({});
     EXPECT_FALSE(none.options.screenshotPath);
     EXPECT_FALSE(none.startRun);
@@ -30,7 +32,7 @@ TEST(CommandLine, HelpAsksForTheUsageOfEveryFlag) {
     EXPECT_EQ(CommandLine::Parse({"--frames", "3", "--help"}).outcome, CommandLine::Outcome::Help);
     EXPECT_EQ(CommandLine::Parse({"--help", "--no-such-flag"}).outcome, CommandLine::Outcome::Help);
     for (const char* flag : {"--headless", "--frames N", "--seed N", "--screen WxH", "--screenshot",
-                             "--start-run", "--autoplay"}) {
+                             "--start-run", "--autoplay", "--frame-times FILE"}) {
         EXPECT_NE(CommandLine::Usage().find(flag), std::string::npos) << flag;
         EXPECT_NE(CommandLine::Help().find(flag), std::string::npos) << flag;
     }
@@ -55,6 +57,8 @@ TEST(CommandLine, RefusesBadFlagsWithALineNamingThem) {
     const Case cases[] = {
         {{"--screenshot"}, "--screenshot"},
         {{"--frames", "3", "--screenshot", ""}, "--screenshot"},
+        {{"--frame-times"}, "--frame-times"},
+        {{"--frame-times", ""}, "--frame-times"},
         {{"--screenshot", "/tmp/out.png"}, "--frames"},
         {{"--frames", "-1"}, "--frames"},
         {{"--frames", "100000001"}, "--frames"},

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/audio/AudioModule.h"
@@ -191,24 +193,26 @@ TEST(AudioModule, TheMixerPlaysFloatAndInt16ClipsOnTheDeviceWithTheSameTiming) {
     EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
 }
 
-TEST(MixerAudioBackend, ConvertsAClipOnceAndLetsItGoWithItsLastOwner) {
+TEST(MixerAudioBackend, MixesAtTheDevicesRateAndLetsAStoppedVoiceGoOnceItHasFaded) {
     AudioDriverScope driver("dummy");
     std::string error;
     auto mixer = MixerAudioBackend::Open(error);
     ASSERT_TRUE(mixer) << error;
-    auto first = HalfSecondClip("first");
-    const int a = mixer->Start(first, false, 1.0f);
-    const int b = mixer->Start(first, true, 0.3f);
+    EXPECT_GT(mixer->sampleRate(), 0);
+    EXPECT_TRUE(mixer->audible());
+    auto clip = HalfSecondClip("first");
+    const int a = mixer->Start(clip, true, 1.0f);
+    const int b = mixer->Start(clip, true, 0.3f);
     EXPECT_GE(a, 0);
     EXPECT_NE(a, b);
-    EXPECT_EQ(mixer->cachedClipCount(), 1u);
     mixer->Stop(a);
     mixer->Stop(b);
     mixer->Stop(b);  // an ended voice is ignored
-    first.reset();
-    auto second = HalfSecondClip("second");
-    mixer->Start(second, false, 1.0f);
-    EXPECT_EQ(mixer->cachedClipCount(), 1u) << "the dead clip's buffer is freed";
+    // The device's thread fades both voices out within a few buffers.
+    for (int wait = 0; wait < 200 && mixer->voiceCount() > 0; ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(mixer->voiceCount(), 0u);
+    EXPECT_EQ(clip.use_count(), 1) << "the mixer keeps no stopped clip";
 }
 
 TEST(MixerAudioBackend, VoicesBeyondTheFirstChannelsGetMoreChannels) {

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
 #include <vector>
 
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/RunLoop.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/ScratchDataFolder.h"
 
 using namespace Engine;
 
@@ -71,6 +74,42 @@ TEST(RunLoopScreenshot, APathWithALineBreakStaysOnTheErrorLineEscaped) {
         EXPECT_NE(line.find(std::string(c.says) + "'/nonexistent/shot\\nnext line.png'"), std::string::npos)
             << line;
     }
+}
+
+TEST(RunLoopFrameTimes, WritesALinePerFrameWithTheSceneAndItsTimesOrRefusesAFileItCannotWrite) {
+    ScratchDataFolder folder;
+    LaunchOptions options;
+    options.headless = true;
+    options.frames = 3;
+    options.seed = 1u;
+    options.frameTimesPath = (folder.path() / "frames.txt").string();
+    const auto setup = [](Runtime&) { SceneManager::AddScene(0, "Menu", [] {}); };
+    ASSERT_EQ(RunLoop::Run(options, setup), 0);
+    std::ifstream file(*options.frameTimesPath);
+    std::string line;
+    ASSERT_TRUE(std::getline(file, line));
+    EXPECT_EQ(line.front(), '#') << "a header names the columns";
+    for (int expected = 0; expected < 3; ++expected) {
+        ASSERT_TRUE(std::getline(file, line)) << "frame " << expected;
+        std::istringstream fields(line);
+        int frame = -1;
+        std::string scene;
+        double cpuMs = -1.0, wallMs = -1.0, atSec = -1.0;
+        fields >> frame >> scene >> cpuMs >> wallMs >> atSec;
+        ASSERT_FALSE(fields.fail()) << line;
+        EXPECT_EQ(frame, expected);
+        EXPECT_EQ(scene, "Menu");
+        EXPECT_GE(cpuMs, 0.0);
+        EXPECT_GE(wallMs, 0.0);
+        EXPECT_GE(atSec, 0.0);
+    }
+    EXPECT_FALSE(std::getline(file, line)) << line;
+
+    options.frameTimesPath = (folder.path() / "no-such-folder" / "frames.txt").string();
+    LogCapture log;
+    EXPECT_EQ(RunLoop::Run(options, setup), 1);
+    ASSERT_EQ(log.Errors().size(), 1u);
+    EXPECT_NE(log.Errors()[0].find("no-such-folder"), std::string::npos) << log.Errors()[0];
 }
 
 }  // namespace

@@ -225,4 +225,34 @@ TEST(SoftwareBackend, ScreenshotShowsTheFrame) {
     EXPECT_NE(log.Errors()[0].find("/nonexistent-folder/shot.png"), std::string::npos);
 }
 
+TEST(WindowBackend, TheFirstFrameUploadsEveryTextureMadeBeforeItAndALaterOneOnItsFirstDraw) {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    SDL_Window* window = SDL_CreateWindow("test", 0, 0, 108, 192, SDL_WINDOW_HIDDEN);
+    ASSERT_NE(window, nullptr) << SDL_GetError();
+    {
+        auto backend = SdlBackend::CreateForWindow(window, 108, 192);
+        ASSERT_NE(backend, nullptr);
+        const auto kept = Solid(8, 8, 0xFF0000FFu, "kept");
+        Solid(8, 8, 0x00FF00FFu, "dropped");  // gone before the first frame: nothing to upload
+        const std::size_t live = Texture::Live().size();
+        backend->BeginFrame(Color::FromRGBA32(0x000000FFu));
+        EXPECT_EQ(backend->uploadedCount(), live);
+        backend->EndFrame();
+
+        const auto later = Solid(8, 8, 0x0000FFFFu, "later");
+        backend->BeginFrame(Color::FromRGBA32(0x000000FFu));
+        EXPECT_EQ(backend->uploadedCount(), live) << "only the first frame uploads ahead";
+        const Vertex quad[] = {{{0.0f, 0.0f}, {0.0f, 0.0f}, Color::FromRGBA32(0xFFFFFFFFu)},
+                               {{8.0f, 0.0f}, {1.0f, 0.0f}, Color::FromRGBA32(0xFFFFFFFFu)},
+                               {{8.0f, 8.0f}, {1.0f, 1.0f}, Color::FromRGBA32(0xFFFFFFFFu)},
+                               {{0.0f, 8.0f}, {0.0f, 1.0f}, Color::FromRGBA32(0xFFFFFFFFu)}};
+        const int indices[] = {0, 1, 2, 0, 2, 3};
+        backend->DrawTriangles(later.get(), quad, indices);
+        EXPECT_EQ(backend->uploadedCount(), live + 1);
+        backend->EndFrame();
+    }
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
 }  // namespace
