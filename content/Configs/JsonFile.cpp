@@ -77,9 +77,9 @@ private:
 
 }  // namespace
 
-Json JsonFile::Read(const Engine::FileSource& files, const std::string& name) {
+Json JsonFile::Read(const Engine::FileSource& files, const std::string& name, std::size_t maxBytes) {
     const std::string file = files.PathOf(name);
-    const Engine::FileSource::Result read = files.Read(name);
+    const Engine::FileSource::Result read = files.Read(name, maxBytes);
     if (read.status != Engine::FileSource::Status::Read) throw ConfigError(read.error);
     DuplicateKeyFinder duplicates;
     Json document;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -13,7 +14,9 @@ namespace Content {
 /// refuses, or a key given twice in one object (which JSON would silently let the last one win).
 class JsonFile {
 public:
-    [[nodiscard]] static nlohmann::json Read(const Engine::FileSource& files, const std::string& name);
+    /// The document of `name`, a file of at most `maxBytes` bytes.
+    [[nodiscard]] static nlohmann::json Read(const Engine::FileSource& files, const std::string& name,
+                                             std::size_t maxBytes);
 };
 
 }  // namespace Content

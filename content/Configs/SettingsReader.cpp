@@ -20,7 +20,7 @@ std::string Checked(const RowReader& settings, const char* field, const std::reg
 }  // namespace
 
 Configs::GameSettings SettingsReader::Read(const Engine::FileSource& files, const std::string& name) {
-    const nlohmann::json document = JsonFile::Read(files, name);
+    const nlohmann::json document = JsonFile::Read(files, name, kMaxFileBytes);
     if (!document.is_object()) throw ConfigError(files.PathOf(name) + ": expected an object");
     const RowReader settings(document, files.PathOf(name), 0);
     Configs::GameSettings result;

@@ -8,7 +8,7 @@ namespace Engine {
 
 std::shared_ptr<const SkeletonData> SkeletonData::Load(const FileSource& files, const std::string& name,
                                                        const SpriteLookup& sprites) {
-    const FileSource::Result file = files.Read(name);
+    const FileSource::Result file = files.Read(name, kMaxFileBytes);
     if (file.status != FileSource::Status::Read) {
         Debug::LogError("Skeleton file " + Quoted(files.PathOf(name)) + ": " + file.error);
         return nullptr;

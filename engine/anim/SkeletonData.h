@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -23,6 +24,9 @@ using SpriteLookup = std::function<std::shared_ptr<const Sprite>(const std::stri
 /// shared by every Skeleton and AnimationState made from it.
 class SkeletonData {
 public:
+    /// The largest skeleton file read (the shipped ones are under 50 KB).
+    static constexpr std::size_t kMaxFileBytes = 16 * 1024 * 1024;
+
     /// Loads the skeleton file `name` of `files`. On any error writes one line naming the file and
     /// the field and returns null. Sprites named by attachments are resolved through `sprites` when
     /// given; a name it cannot serve is logged and that attachment draws nothing.

@@ -67,7 +67,8 @@ Json Parse(const std::string& text, std::string& problem) {
 
 void Read(Store& store) {
     const std::filesystem::path file = FilePath(store);
-    const FileSource::Result read = FileSource::Folder(store.folder).Read(PlayerPrefs::kFileName);
+    const FileSource::Result read =
+        FileSource::Folder(store.folder).Read(PlayerPrefs::kFileName, PlayerPrefs::kMaxFileBytes);
     if (read.status == FileSource::Status::Missing) return;
     if (read.status == FileSource::Status::Unreadable) {
         // Perhaps only for now (a locked or busy file): replacing it would lose what it holds.

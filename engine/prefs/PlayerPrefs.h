@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -36,6 +37,8 @@ public:
     static void SetFolder(std::filesystem::path path);
     /// The preferences file's name inside the folder.
     static constexpr const char* kFileName = "prefs.json";
+    /// The largest preferences file read (a few small values are a few hundred bytes).
+    static constexpr std::size_t kMaxFileBytes = 1024 * 1024;
 };
 
 }  // namespace Engine
