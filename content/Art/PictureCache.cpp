@@ -1,15 +1,14 @@
 #include "content/Art/PictureCache.h"
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 
 #include "engine/core/Debug.h"
+#include "engine/files/AtomicFile.h"
 #include "engine/files/FileSource.h"
 
 namespace Content::Art {
@@ -69,25 +68,12 @@ std::optional<PictureCache::Picture> PictureCache::Load(const std::string& name)
 
 void PictureCache::Store(const std::string& name, const Picture& picture) {
     if (folder().empty() || !Storable(name)) return;
-    // Written aside and renamed into place, so a process reading at the same time sees all or nothing.
-    const fs::path final = folder() / name;
-    const fs::path partial = folder() / (name + '.' + std::to_string(getpid()));
-    {
-        std::ofstream out(partial, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(&picture.width), sizeof(int));
-        out.write(reinterpret_cast<const char*>(&picture.height), sizeof(int));
-        out.write(reinterpret_cast<const char*>(picture.rgba.data()),
-                  static_cast<std::streamsize>(picture.rgba.size() * sizeof(std::uint32_t)));
-        if (!out) {
-            out.close();
-            std::error_code error;
-            fs::remove(partial, error);
-            return;
-        }
-    }
-    std::error_code error;
-    fs::rename(partial, final, error);
-    if (error) fs::remove(partial, error);
+    std::string bytes(2 * sizeof(int) + picture.rgba.size() * sizeof(std::uint32_t), '\0');
+    std::memcpy(bytes.data(), &picture.width, sizeof(int));
+    std::memcpy(bytes.data() + sizeof(int), &picture.height, sizeof(int));
+    std::memcpy(bytes.data() + 2 * sizeof(int), picture.rgba.data(),
+                picture.rgba.size() * sizeof(std::uint32_t));
+    (void)Engine::AtomicFile::Write(folder() / name, bytes);
 }
 
 }  // namespace Content::Art
