@@ -104,7 +104,11 @@ Store& Loaded() {
         store.folder = UserDataFolder();
         store.folderChosen = true;
     }
-    if (!store.folder.empty()) Read(store);
+    if (!store.folder.empty()) {
+        // What a kill between writing and renaming left (a copy of these or the kept account).
+        AtomicFile::RemoveLeftovers(store.folder);
+        Read(store);
+    }
     return store;
 }
 
