@@ -1,6 +1,7 @@
 #include "content/GameContent.h"
 
 #include "content/Art/SpriteLibrary.h"
+#include "content/Builders/SkeletonFiles.h"
 #include "content/Configs/ConfigLoader.h"
 #include "content/Scenes/BattleScene.h"
 #include "content/Scenes/MainScene.h"
@@ -15,6 +16,7 @@ namespace Content {
 
 void GameContent::Install(Engine::Runtime& /*runtime*/) {
     Art::SpriteLibrary::PaintAll();
+    SkeletonFiles::LoadAll(Engine::FileSource::Shipped("skeletons"));
     const BattleTemplates battle = BattleTemplates::Build();
     const ConfigTables tables =
         ConfigLoader::Load(ConfigLoader::DefaultFolder(), &Art::SpriteLibrary::Get,
