@@ -3,6 +3,7 @@
 #include <future>
 
 #include "content/Art/SpriteLibrary.h"
+#include "content/Builders/SkeletonFiles.h"
 #include "content/Configs/ConfigLoader.h"
 #include "content/Scenes/BattleScene.h"
 #include "content/Scenes/MainScene.h"
@@ -30,6 +31,7 @@ void GameContent::Install(Engine::Runtime& runtime) {
         composing =
             std::async(std::launch::async, [sampleRate] { Sound::AudioLibrary::ComposeAll(sampleRate); });
     Art::SpriteLibrary::PaintAll();
+    SkeletonFiles::LoadAll(Engine::FileSource::Shipped("skeletons"));
     const BattleTemplates battle = BattleTemplates::Build();
     const ConfigTables tables =
         ConfigLoader::Load(ConfigLoader::DefaultFolder(), &Art::SpriteLibrary::Get,

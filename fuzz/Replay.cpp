@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "engine/files/FileSource.h"
+#include "fuzz/FuzzTarget.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
 
@@ -14,7 +15,8 @@ int main(int argc, char** argv) {
         const Engine::FileSource folder = Engine::FileSource::Folder(argv[i]);
         for (const auto& entry : std::filesystem::directory_iterator(argv[i])) {
             if (!entry.is_regular_file()) continue;
-            const Engine::FileSource::Result file = folder.Read(entry.path().filename().string());
+            const Engine::FileSource::Result file =
+                folder.Read(entry.path().filename().string(), Fuzz::kMaxInputBytes);
             if (file.status != Engine::FileSource::Status::Read) {
                 std::fprintf(stderr, "%s\n", file.error.c_str());
                 return 1;

@@ -2,22 +2,23 @@
 // every animation, looping, since its times and counts drive the animation state.
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "engine/anim/AnimationState.h"
 #include "engine/anim/Skeleton.h"
 #include "engine/anim/SkeletonData.h"
 #include "engine/core/Debug.h"
+#include "fuzz/FuzzTarget.h"
+#include "tests/support/SmallStack.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const bool quiet = [] {
-        Engine::Debug::SetSink([](Engine::LogType, std::string_view) {});
-        return true;
-    }();
-    (void)quiet;
-    const auto skeletonData =
-        Engine::SkeletonData::FromJson(std::string_view(reinterpret_cast<const char*>(data), size), "fuzz.json");
-    if (!skeletonData) return 0;
+const std::size_t Fuzz::kMaxInputBytes = Engine::SkeletonData::kMaxFileBytes;
+
+namespace {
+
+void LoadAndPlay(const Engine::FileSource& files) {
+    const auto skeletonData = Engine::SkeletonData::Load(files, "fuzz.json");
+    if (!skeletonData) return;
     Engine::Skeleton skeleton(skeletonData);
     for (const auto& skin : skeletonData->skins()) skeleton.SetSkin(skin.name());
     Engine::AnimationState state(skeletonData);
@@ -30,5 +31,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             skeleton.UpdateWorldTransform();
         }
     }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const bool quiet = [] {
+        Engine::Debug::SetSink([](Engine::LogType, std::string_view) {});
+        return true;
+    }();
+    (void)quiet;
+    const Engine::FileSource files =
+        Engine::FileSource::Memory({{"fuzz.json", std::string(reinterpret_cast<const char*>(data), size)}});
+    Engine::SmallStack::Run([&files] { LoadAndPlay(files); });
     return 0;
 }

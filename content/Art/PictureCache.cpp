@@ -1,14 +1,14 @@
 #include "content/Art/PictureCache.h"
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 
+#include "engine/core/Debug.h"
+#include "engine/files/AtomicFile.h"
 #include "engine/files/FileSource.h"
 
 namespace Content::Art {
@@ -16,9 +16,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// This executable's folder in the cache, made on first use; empty when there is no cache.
-const fs::path& Folder() {
-    static const fs::path folder = []() -> fs::path {
+/// Catalogue names are plain words; anything that could leave the folder is not cached.
+bool Storable(const std::string& name) {
+    return !name.empty() && name.find('/') == std::string::npos && name.front() != '.';
+}
+
+}  // namespace
+
+const fs::path& PictureCache::folder() {
+    static const fs::path own = []() -> fs::path {
         const char* root = std::getenv("LUMEKO_PICTURE_CACHE");
         if (!root || !*root) return {};
         std::error_code error;
@@ -29,27 +35,22 @@ const fs::path& Folder() {
                                                          '|' + std::to_string(info.st_mtim.tv_sec) + '.' +
                                                          std::to_string(info.st_mtim.tv_nsec));
         const std::string prefix = exe.filename().string() + '-';
-        const fs::path own = fs::path(root) / (prefix + std::to_string(key));
+        const fs::path mine = fs::path(root) / (prefix + std::to_string(key));
         // Folders of older builds of this executable are of no more use.
         for (const auto& entry : fs::directory_iterator(root, error))
-            if (entry.path() != own && entry.path().filename().string().starts_with(prefix))
+            if (entry.path() != mine && entry.path().filename().string().starts_with(prefix))
                 fs::remove_all(entry.path(), error);
-        fs::create_directories(own, error);
-        return error ? fs::path() : own;
+        fs::create_directories(mine, error);
+        return error ? fs::path() : mine;
     }();
-    return folder;
+    return own;
 }
-
-/// Catalogue names are plain words; anything that could leave the folder is not cached.
-bool Storable(const std::string& name) {
-    return !name.empty() && name.find('/') == std::string::npos && name.front() != '.';
-}
-
-}  // namespace
 
 std::optional<PictureCache::Picture> PictureCache::Load(const std::string& name) {
-    if (Folder().empty() || !Storable(name)) return std::nullopt;
-    const Engine::FileSource::Result file = Engine::FileSource::Folder(Folder()).Read(name);
+    if (folder().empty() || !Storable(name)) return std::nullopt;
+    const Engine::FileSource::Result file = Engine::FileSource::Folder(folder()).Read(name, kMaxFileBytes);
+    if (file.status == Engine::FileSource::Status::Unreadable)
+        Engine::Debug::LogError("Picture cache: " + file.error + "; painting the picture again");
     constexpr std::size_t header = 2 * sizeof(int);
     if (file.status != Engine::FileSource::Status::Read || file.bytes.size() < header) return std::nullopt;
     Picture picture;
@@ -66,26 +67,13 @@ std::optional<PictureCache::Picture> PictureCache::Load(const std::string& name)
 }
 
 void PictureCache::Store(const std::string& name, const Picture& picture) {
-    if (Folder().empty() || !Storable(name)) return;
-    // Written aside and renamed into place, so a process reading at the same time sees all or nothing.
-    const fs::path final = Folder() / name;
-    const fs::path partial = Folder() / (name + '.' + std::to_string(getpid()));
-    {
-        std::ofstream out(partial, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(&picture.width), sizeof(int));
-        out.write(reinterpret_cast<const char*>(&picture.height), sizeof(int));
-        out.write(reinterpret_cast<const char*>(picture.rgba.data()),
-                  static_cast<std::streamsize>(picture.rgba.size() * sizeof(std::uint32_t)));
-        if (!out) {
-            out.close();
-            std::error_code error;
-            fs::remove(partial, error);
-            return;
-        }
-    }
-    std::error_code error;
-    fs::rename(partial, final, error);
-    if (error) fs::remove(partial, error);
+    if (folder().empty() || !Storable(name)) return;
+    std::string bytes(2 * sizeof(int) + picture.rgba.size() * sizeof(std::uint32_t), '\0');
+    std::memcpy(bytes.data(), &picture.width, sizeof(int));
+    std::memcpy(bytes.data() + sizeof(int), &picture.height, sizeof(int));
+    std::memcpy(bytes.data() + 2 * sizeof(int), picture.rgba.data(),
+                picture.rgba.size() * sizeof(std::uint32_t));
+    (void)Engine::AtomicFile::Write(folder() / name, bytes);
 }
 
 }  // namespace Content::Art

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,9 +22,17 @@ public:
         std::vector<std::uint32_t> rgba;
     };
 
-    /// The picture stored under this name for this executable, if any.
+    /// The largest entry read: a 4096 x 4096 picture (the largest painted one is far smaller).
+    static constexpr std::size_t kMaxFileBytes = 2 * sizeof(int) + 4096 * 4096 * sizeof(std::uint32_t);
+
+    /// This executable's folder in the cache, made on first use; empty when there is no cache.
+    [[nodiscard]] static const std::filesystem::path& folder();
+    /// The picture stored under this name for this executable, if any. An entry that is there but
+    /// cannot be read (no regular file, too large) is named in one error line and painted again.
     [[nodiscard]] static std::optional<Picture> Load(const std::string& name);
-    /// Stores a picture for later processes; failures are silent (the cache is only a shortcut).
+    /// Stores a picture for later processes, through the engine's atomic file writes, so a process
+    /// reading at the same time sees all or nothing; failures are silent (the cache is only a
+    /// shortcut).
     static void Store(const std::string& name, const Picture& picture);
 };
 

@@ -54,7 +54,7 @@ constexpr ValueRange kDrop = ValueRange::Between(0, 10000);
 /// The rows of a list table: an object whose "configs" is a non-empty list of objects.
 template <class Row, class ReadRow>
 std::vector<Row> ReadRows(const Engine::FileSource& files, const char* name, ReadRow readRow) {
-    const nlohmann::json document = JsonFile::Read(files, name);
+    const nlohmann::json document = JsonFile::Read(files, name, ConfigLoader::kMaxTableBytes);
     const std::string file = JsonFile::Name(files, name);
     if (!document.is_object() || !document.contains("configs") || !document["configs"].is_array())
         throw ConfigError(file + ": expected an object whose field 'configs' is a list of rows");
@@ -180,7 +180,7 @@ ConfigTables ConfigLoader::Load(const Engine::FileSource& files, const IconLooku
     tables.playerConfigs = std::make_shared<Configs::PlayerConfigs>();
     tables.playerConfigs->configs = ReadRows<Configs::PlayerConfig>(files, kPlayers, &ReadPlayer);
 
-    const nlohmann::json basic = JsonFile::Read(files, kBasic);
+    const nlohmann::json basic = JsonFile::Read(files, kBasic, ConfigLoader::kMaxTableBytes);
     if (!basic.is_object()) throw ConfigError(JsonFile::Name(files, kBasic) + ": expected an object");
     tables.basicConfigs = std::make_shared<Configs::BasicConfig>();
     tables.basicConfigs->carSpeed =

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -33,6 +34,9 @@ public:
 
     /// Turns a follower row's "prefab" name into its follower template (nullptr when unknown).
     using PrefabLookup = std::function<Engine::GameObject*(const std::string&)>;
+
+    /// The largest table file read (the shipped ones are under 10 KB).
+    static constexpr std::size_t kMaxTableBytes = 1024 * 1024;
 
     /// Without a lookup the icons or templates are left unset.
     static ConfigTables Load(const Engine::FileSource& files, const IconLookup& icons,

@@ -82,9 +82,9 @@ private:
 
 }  // namespace
 
-Json JsonFile::Read(const Engine::FileSource& files, const std::string& name) {
+Json JsonFile::Read(const Engine::FileSource& files, const std::string& name, std::size_t maxBytes) {
     const std::string file = Name(files, name);
-    const Engine::FileSource::Result read = files.Read(name);
+    const Engine::FileSource::Result read = files.Read(name, maxBytes);
     if (read.status != Engine::FileSource::Status::Read) throw ConfigError(read.error);
     if (const std::string fault = Engine::JsonText::Fault(read.bytes, kMaxDepth); !fault.empty())
         throw ConfigError(file + ": not valid JSON: " + fault);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -15,7 +16,9 @@ namespace Content {
 /// the last one win).
 class JsonFile {
 public:
-    [[nodiscard]] static nlohmann::json Read(const Engine::FileSource& files, const std::string& name);
+    /// The document of `name`, a file of at most `maxBytes` bytes.
+    [[nodiscard]] static nlohmann::json Read(const Engine::FileSource& files, const std::string& name,
+                                             std::size_t maxBytes);
     /// How error lines name the content file `name`: its path, escaped so that the line stays one.
     [[nodiscard]] static std::string Name(const Engine::FileSource& files, const std::string& name);
 };

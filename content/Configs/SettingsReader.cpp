@@ -66,7 +66,7 @@ std::string Checked(const RowReader& settings, const char* field,
 }  // namespace
 
 Configs::GameSettings SettingsReader::Read(const Engine::FileSource& files, const std::string& name) {
-    const nlohmann::json document = JsonFile::Read(files, name);
+    const nlohmann::json document = JsonFile::Read(files, name, kMaxFileBytes);
     if (!document.is_object()) throw ConfigError(JsonFile::Name(files, name) + ": expected an object");
     const RowReader settings(document, JsonFile::Name(files, name), 0);
     Configs::GameSettings result;

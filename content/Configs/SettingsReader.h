@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "engine/files/FileSource.h"
@@ -11,6 +12,9 @@ namespace Content {
 /// stops with the file and the field. The client token's value never appears in a message.
 class SettingsReader {
 public:
+    /// The largest settings file read (the shipped one is a few hundred bytes).
+    static constexpr std::size_t kMaxFileBytes = 64 * 1024;
+
     /// The settings file `name` of `files`.
     static Configs::GameSettings Read(const Engine::FileSource& files, const std::string& name);
 };

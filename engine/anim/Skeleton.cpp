@@ -20,15 +20,13 @@ Skeleton::Skeleton(std::shared_ptr<const SkeletonData> data) : shared(std::move(
 }
 
 Bone* Skeleton::FindBone(std::string_view name) noexcept {
-    for (Bone& bone : boneList)
-        if (bone.name() == name) return &bone;
-    return nullptr;
+    const int index = shared->FindBoneIndex(name);
+    return index < 0 ? nullptr : &boneList[static_cast<std::size_t>(index)];
 }
 
 Slot* Skeleton::FindSlot(std::string_view name) noexcept {
-    for (Slot& slot : slotList)
-        if (slot.name() == name) return &slot;
-    return nullptr;
+    const int index = shared->FindSlotIndex(name);
+    return index < 0 ? nullptr : &slotList[static_cast<std::size_t>(index)];
 }
 
 bool Skeleton::SetSkin(std::string_view name) {

@@ -6,14 +6,26 @@
 
 namespace Engine {
 
+SkeletonData::Outcome SkeletonData::TryLoad(const FileSource& files, const std::string& name,
+                                            const SpriteLookup& sprites) {
+    const FileSource::Result file = files.Read(name, kMaxFileBytes);
+    if (file.status != FileSource::Status::Read)
+        return {nullptr, "Skeleton file " + Quoted(files.PathOf(name)) + ": " + file.error};
+    return SkeletonJsonReader(files.PathOf(name), sprites).Read(file.bytes);
+}
+
+namespace {
+
+std::shared_ptr<const SkeletonData> Logged(SkeletonData::Outcome outcome) {
+    if (!outcome.data) Debug::LogError(outcome.error);
+    return std::move(outcome.data);
+}
+
+}  // namespace
+
 std::shared_ptr<const SkeletonData> SkeletonData::Load(const FileSource& files, const std::string& name,
                                                        const SpriteLookup& sprites) {
-    const FileSource::Result file = files.Read(name);
-    if (file.status != FileSource::Status::Read) {
-        Debug::LogError("Skeleton file " + Quoted(files.PathOf(name)) + ": " + file.error);
-        return nullptr;
-    }
-    return FromJson(file.bytes, files.PathOf(name), sprites);
+    return Logged(TryLoad(files, name, sprites));
 }
 
 std::shared_ptr<const SkeletonData> SkeletonData::LoadFile(const std::string& path,
@@ -23,7 +35,19 @@ std::shared_ptr<const SkeletonData> SkeletonData::LoadFile(const std::string& pa
 
 std::shared_ptr<const SkeletonData> SkeletonData::FromJson(std::string_view text, std::string_view sourceName,
                                                            const SpriteLookup& sprites) {
-    return SkeletonJsonReader(std::string(sourceName), sprites).Read(text);
+    return Logged(SkeletonJsonReader(std::string(sourceName), sprites).Read(text));
+}
+
+bool SkeletonData::AddBone(BoneData bone) {
+    if (!boneIndex.emplace(bone.name, static_cast<int>(boneList.size())).second) return false;
+    boneList.push_back(std::move(bone));
+    return true;
+}
+
+bool SkeletonData::AddSlot(SlotData slot) {
+    if (!slotIndex.emplace(slot.name, static_cast<int>(slotList.size())).second) return false;
+    slotList.push_back(std::move(slot));
+    return true;
 }
 
 const Animation* SkeletonData::FindAnimation(std::string_view name) const noexcept {
@@ -38,9 +62,8 @@ const BoneData* SkeletonData::FindBone(std::string_view name) const noexcept {
 }
 
 int SkeletonData::FindBoneIndex(std::string_view name) const noexcept {
-    for (std::size_t i = 0; i < boneList.size(); ++i)
-        if (boneList[i].name == name) return static_cast<int>(i);
-    return -1;
+    const auto found = boneIndex.find(name);
+    return found == boneIndex.end() ? -1 : found->second;
 }
 
 const SlotData* SkeletonData::FindSlot(std::string_view name) const noexcept {
@@ -49,9 +72,8 @@ const SlotData* SkeletonData::FindSlot(std::string_view name) const noexcept {
 }
 
 int SkeletonData::FindSlotIndex(std::string_view name) const noexcept {
-    for (std::size_t i = 0; i < slotList.size(); ++i)
-        if (slotList[i].name == name) return static_cast<int>(i);
-    return -1;
+    const auto found = slotIndex.find(name);
+    return found == slotIndex.end() ? -1 : found->second;
 }
 
 const Skin* SkeletonData::FindSkin(std::string_view name) const noexcept {

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <stdexcept>
+#include <unordered_set>
 
 #include "engine/core/Debug.h"
 #include "engine/core/Quoted.h"
@@ -35,16 +36,63 @@ TimelineType ParseType(const std::string& type, const std::string& path) {
                     " (rotate, translate, scale, color or event)");
 }
 
+/// A first pass over the text that notes the keys of the top-level objects "skins" and
+/// "animations" in the order they stand in the file, each once. (The parser's callback form would
+/// do it in the same pass, but it costs the square of a list's length.)
+class KeyOrder : public nlohmann::json_sax<nlohmann::json> {
+public:
+    explicit KeyOrder(std::map<std::string, std::vector<std::string>>& keys) : keys(keys) {}
+
+    bool key(string_t& name) override {
+        // 1: a key of the top level; 2: a key of an object that is the value of a top-level key.
+        if (depth == 1) {
+            top = name;
+        } else if (depth == 2 && (top == "skins" || top == "animations")) {
+            if (seen[top].insert(name).second) keys[top].push_back(name);
+        }
+        return true;
+    }
+    bool start_object(std::size_t) override { return Open(); }
+    bool start_array(std::size_t) override { return Open(); }
+    bool end_object() override { return Close(); }
+    bool end_array() override { return Close(); }
+    bool null() override { return true; }
+    bool boolean(bool) override { return true; }
+    bool number_integer(number_integer_t) override { return true; }
+    bool number_unsigned(number_unsigned_t) override { return true; }
+    bool number_float(number_float_t, const string_t&) override { return true; }
+    bool string(string_t&) override { return true; }
+    bool binary(binary_t&) override { return true; }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
+        return false;
+    }
+
+private:
+    bool Open() {
+        ++depth;
+        return true;
+    }
+    bool Close() {
+        --depth;
+        return true;
+    }
+    std::map<std::string, std::vector<std::string>>& keys;
+    std::map<std::string, std::unordered_set<std::string>> seen;
+    std::string top;
+    int depth = 0;
+};
+
 }  // namespace
 
 SkeletonJsonReader::SkeletonJsonReader(std::string sourceName, const SpriteLookup& sprites)
     : source(std::move(sourceName)), lookup(sprites) {}
 
-std::shared_ptr<const SkeletonData> SkeletonJsonReader::Read(std::string_view text) {
-    if (const std::string fault = JsonText::Fault(text, kMaxDepth); !fault.empty()) {
-        Debug::LogError("Skeleton file " + Quoted(source) + ": not valid JSON: " + fault);
-        return nullptr;
-    }
+SkeletonData::Outcome SkeletonJsonReader::Read(std::string_view text) {
+    if (const std::string fault = JsonText::Fault(text, kMaxDepth); !fault.empty())
+        return {nullptr, "Skeleton file " + Quoted(source) + ": not valid JSON: " + fault};
+    storedKeys.clear();
+    KeyOrder keyOrder(storedKeys);
+    Json::sax_parse(text, &keyOrder);
     const Json root = Json::parse(text);
     try {
         if (!root.is_object()) Fail("", "the top level must be an object");
@@ -53,11 +101,11 @@ std::shared_ptr<const SkeletonData> SkeletonJsonReader::Read(std::string_view te
         ReadBones(root, *data);
         ReadSlots(root, *data);
         ReadSkins(root, *data);
+        CheckSetupAttachments(*data);
         ReadAnimations(root, *data);
-        return data;
+        return {std::move(data), {}};
     } catch (const ReadError& error) {
-        Debug::LogError("Skeleton file " + Quoted(source) + ": " + error.what());
-        return nullptr;
+        return {nullptr, "Skeleton file " + Quoted(source) + ": " + error.what()};
     }
 }
 
@@ -71,8 +119,6 @@ void SkeletonJsonReader::ReadBones(const Json& root, SkeletonData& data) const {
         BoneData bone;
         bone.name = Text(node, "name", "", path);
         if (bone.name.empty()) Fail(Field(path, "name"), "is required");
-        if (data.FindBoneIndex(bone.name) >= 0)
-            Fail(Field(path, "name"), "repeats the bone " + Quoted(bone.name));
         const std::string parent = Text(node, "parent", "", path);
         if (!parent.empty()) {
             bone.parent = data.FindBoneIndex(parent);
@@ -84,7 +130,8 @@ void SkeletonJsonReader::ReadBones(const Json& root, SkeletonData& data) const {
         bone.rotation = Number(node, "rotation", 0.0f, path);
         bone.scaleX = Number(node, "scaleX", 1.0f, path);
         bone.scaleY = Number(node, "scaleY", 1.0f, path);
-        data.boneList.push_back(std::move(bone));
+        const std::string name = bone.name;
+        if (!data.AddBone(std::move(bone))) Fail(Field(path, "name"), "repeats the bone " + Quoted(name));
     }
 }
 
@@ -99,14 +146,13 @@ void SkeletonJsonReader::ReadSlots(const Json& root, SkeletonData& data) const {
         SlotData slot;
         slot.name = Text(node, "name", "", path);
         if (slot.name.empty()) Fail(Field(path, "name"), "is required");
-        if (data.FindSlotIndex(slot.name) >= 0)
-            Fail(Field(path, "name"), "repeats the slot " + Quoted(slot.name));
         const std::string bone = Text(node, "bone", "", path);
         slot.bone = data.FindBoneIndex(bone);
         if (slot.bone < 0) Fail(Field(path, "bone"), "no bone named " + Quoted(bone));
         slot.color = ReadColor(node, "color", path);
         slot.attachment = Text(node, "attachment", "", path);
-        data.slotList.push_back(std::move(slot));
+        const std::string name = slot.name;
+        if (!data.AddSlot(std::move(slot))) Fail(Field(path, "name"), "repeats the slot " + Quoted(name));
     }
 }
 
@@ -114,7 +160,8 @@ void SkeletonJsonReader::ReadSkins(const Json& root, SkeletonData& data) const {
     if (!root.contains("skins")) return;
     const Json& skins = root["skins"];
     if (!skins.is_object()) Fail("skins", "must be an object of skin name to slots");
-    for (const auto& [skinName, slots] : skins.items()) {
+    for (const auto& [skinName, node] : InStoredOrder(skins, "skins")) {
+        const Json& slots = *node;
         const std::string skinPath = Field("skins", Escaped(skinName));
         if (!slots.is_object()) Fail(skinPath, "must be an object of slot name to attachments");
         Skin skin(skinName, data.slotList.size());
@@ -129,6 +176,20 @@ void SkeletonJsonReader::ReadSkins(const Json& root, SkeletonData& data) const {
                          ReadAttachment(node, attachmentName, Field(slotPath, Escaped(attachmentName))));
         }
         data.skinList.push_back(std::move(skin));
+    }
+}
+
+void SkeletonJsonReader::CheckSetupAttachments(const SkeletonData& data) {
+    // Else the slot draws nothing, whatever skin is worn.
+    for (std::size_t i = 0; i < data.slotList.size(); ++i) {
+        const SlotData& slot = data.slotList[i];
+        if (slot.attachment.empty()) continue;
+        bool found = false;
+        for (const Skin& skin : data.skinList)
+            found = found || skin.Find(static_cast<int>(i), slot.attachment);
+        if (!found)
+            Fail(Field(Index("slots", i), "attachment"),
+                 "no skin has an attachment " + Quoted(slot.attachment) + " for this slot");
     }
 }
 
@@ -159,7 +220,8 @@ void SkeletonJsonReader::ReadAnimations(const Json& root, SkeletonData& data) co
     if (!root.contains("animations")) return;
     const Json& animations = root["animations"];
     if (!animations.is_object()) Fail("animations", "must be an object of animation name to animation");
-    for (const auto& [name, node] : animations.items()) {
+    for (const auto& [name, entry] : InStoredOrder(animations, "animations")) {
+        const Json& node = *entry;
         const std::string path = Field("animations", Escaped(name));
         if (!node.is_object()) Fail(path, "must be an object");
         std::vector<Timeline> timelines;
@@ -211,7 +273,7 @@ void SkeletonJsonReader::ReadValueKeys(const Json& keys, Timeline& line, const s
         const Json& node = keys[i];
         if (!node.is_object()) Fail(keyPath, "must be an object");
         TimelineKey key;
-        key.time = Number(node, "time", 0.0f, keyPath);
+        key.time = Time(node, keyPath);
         if (!line.keys.empty() && key.time < line.keys.back().time)
             Fail(Field(keyPath, "time"), "keys must be in time order");
         switch (line.type) {
@@ -242,7 +304,7 @@ void SkeletonJsonReader::ReadEventKeys(const Json& keys, Timeline& line, const s
         const Json& node = keys[i];
         if (!node.is_object()) Fail(keyPath, "must be an object");
         AnimationEvent event;
-        event.time = Number(node, "time", 0.0f, keyPath);
+        event.time = Time(node, keyPath);
         if (!line.events.empty() && event.time < line.events.back().time)
             Fail(Field(keyPath, "time"), "keys must be in time order");
         event.name = Text(node, "name", "", keyPath);
@@ -252,6 +314,16 @@ void SkeletonJsonReader::ReadEventKeys(const Json& keys, Timeline& line, const s
         event.stringValue = Text(node, "string", "", keyPath);
         line.events.push_back(std::move(event));
     }
+}
+
+SkeletonJsonReader::Entries SkeletonJsonReader::InStoredOrder(const Json& object,
+                                                              const std::string& top) const {
+    Entries entries;
+    const auto keys = storedKeys.find(top);
+    if (keys == storedKeys.end()) return entries;
+    for (const std::string& key : keys->second)
+        if (const auto found = object.find(key); found != object.end()) entries.emplace_back(key, &*found);
+    return entries;
 }
 
 void SkeletonJsonReader::Fail(const std::string& path, const std::string& problem) {
@@ -271,6 +343,12 @@ float SkeletonJsonReader::Number(const Json& node, const char* key, float fallba
     const std::optional<float> number = JsonNumber::Float(value);
     if (!number) Fail(Field(path, key), "is out of a float's range");
     return *number;
+}
+
+float SkeletonJsonReader::Time(const Json& node, const std::string& path) {
+    const float time = Number(node, "time", 0.0f, path);
+    if (time < 0.0f) Fail(Field(path, "time"), "must not be negative");
+    return time;
 }
 
 int SkeletonJsonReader::Integer(const Json& node, const char* key, const std::string& path) {
@@ -298,7 +376,9 @@ Color SkeletonJsonReader::ReadColor(const Json& node, const char* key, const std
     float channels[4] = {1.0f, 1.0f, 1.0f, 1.0f};
     for (std::size_t i = 0; i < value.size(); ++i) {
         if (!value[i].is_number()) Fail(Index(Field(path, key), i), "must be a number");
-        channels[i] = value[i].get<float>();
+        const double channel = value[i].get<double>();
+        if (!(channel >= 0.0 && channel <= 1.0)) Fail(Index(Field(path, key), i), "must lie in 0..1");
+        channels[i] = static_cast<float>(channel);
     }
     return {channels[0], channels[1], channels[2], channels[3]};
 }

@@ -3,12 +3,27 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 namespace Engine {
 namespace {
+
+// Write's temporary files: the file's name, this mark, then mkostemp's six letters and digits.
+constexpr std::string_view kTemporaryMark = ".tmp-";
+constexpr std::size_t kUniqueLength = 6;
+
+bool IsTemporaryName(const std::string& name) {
+    if (name.size() <= kTemporaryMark.size() + kUniqueLength) return false;
+    const std::size_t mark = name.size() - kUniqueLength - kTemporaryMark.size();
+    if (name.compare(mark, kTemporaryMark.size(), kTemporaryMark) != 0) return false;
+    return std::all_of(name.end() - kUniqueLength, name.end(),
+                       [](unsigned char c) { return std::isalnum(c) != 0; });
+}
 
 std::error_code LastError() { return {errno, std::generic_category()}; }
 
@@ -40,7 +55,7 @@ std::error_code AtomicFile::Write(const std::filesystem::path& path, std::string
     std::error_code made;
     std::filesystem::create_directories(folder, made);
     // mkostemp creates the file with O_EXCL: it never opens an existing file or follows a link.
-    std::string temporary = path.string() + ".tmp-XXXXXX";
+    std::string temporary = path.string() + std::string(kTemporaryMark) + std::string(kUniqueLength, 'X');
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0) return LastError();
     std::error_code error = WriteAll(fd, bytes);
@@ -65,6 +80,15 @@ std::filesystem::path AtomicFile::SetAside(const std::filesystem::path& path, st
     }
     error = std::make_error_code(std::errc::file_exists);
     return {};
+}
+
+void AtomicFile::RemoveLeftovers(const std::filesystem::path& folder) {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        std::error_code ignored;
+        if (entry.is_directory(ignored) && !entry.is_symlink(ignored)) continue;
+        if (IsTemporaryName(entry.path().filename().string())) std::filesystem::remove(entry.path(), ignored);
+    }
 }
 
 }  // namespace Engine

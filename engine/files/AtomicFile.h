@@ -18,6 +18,10 @@ public:
     /// Renames a damaged `path` aside, to `<name>.damaged` or the first free `<name>.damaged-N`,
     /// so what replaces it cannot lose it. Returns the new path, or empty with `error` set.
     static std::filesystem::path SetAside(const std::filesystem::path& path, std::error_code& error);
+    /// Removes the temporary files Write leaves in `folder` when the process ends between making
+    /// one and renaming it (`<name>.tmp-XXXXXX`, a whole copy of what it was writing). Run by the
+    /// owner of the folder's files when it opens them, before any Write of its own.
+    static void RemoveLeftovers(const std::filesystem::path& folder);
 };
 
 }  // namespace Engine

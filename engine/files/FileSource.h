@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -8,12 +9,15 @@
 
 namespace Engine {
 
-/// Where the game reads its files at run time: a folder, or files held in memory. Every read goes
-/// through SDL_RWops, so on Android a relative folder reads from the package's assets.
+/// Where the game reads its files at run time: a folder, or files held in memory. Only regular
+/// files are read, and only up to a size the reader gives for its kind of file, so a FIFO, a
+/// device or a huge file named like a game file can neither hang the game nor use up its memory.
+/// On Android a relative folder reads from the package's assets (through SDL_RWops).
 class FileSource {
 public:
     /// Read: `bytes` holds the file. Missing: there is no such file. Unreadable: there is one, but
-    /// it cannot be read (a folder, no permission, a failing disk).
+    /// it cannot be read (a folder, a FIFO or device, larger than allowed, no permission, a failing
+    /// disk).
     enum class Status { Read, Missing, Unreadable };
     /// What a read found.
     struct Result {
@@ -32,8 +36,10 @@ public:
     /// Files held in memory by name (tests, fuzzing).
     [[nodiscard]] static FileSource Memory(std::map<std::string, std::string, std::less<>> files);
 
-    /// The whole file; a folder where a file should be, or a failed read, is Unreadable.
-    [[nodiscard]] Result Read(std::string_view name) const;
+    /// The whole file when it is a regular file of at most `maxBytes` bytes. The open never waits
+    /// (a FIFO without a writer would block it forever), and the read stops once a file holds more
+    /// than `maxBytes`, even one that grows while it is read.
+    [[nodiscard]] Result Read(std::string_view name, std::size_t maxBytes) const;
     /// How error lines name the file.
     [[nodiscard]] std::string PathOf(std::string_view name) const;
 

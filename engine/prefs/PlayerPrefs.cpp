@@ -60,7 +60,8 @@ Json Parse(const std::string& text, std::string& problem) {
 
 void Read(Store& store) {
     const std::filesystem::path file = FilePath(store);
-    const FileSource::Result read = FileSource::Folder(store.folder).Read(PlayerPrefs::kFileName);
+    const FileSource::Result read =
+        FileSource::Folder(store.folder).Read(PlayerPrefs::kFileName, PlayerPrefs::kMaxFileBytes);
     if (read.status == FileSource::Status::Missing) return;
     if (read.status == FileSource::Status::Unreadable) {
         // Perhaps only for now (a locked or busy file): replacing it would lose what it holds.
@@ -96,7 +97,11 @@ Store& Loaded() {
         store.folder = UserDataFolder();
         store.folderChosen = true;
     }
-    if (!store.folder.empty()) Read(store);
+    if (!store.folder.empty()) {
+        // What a kill between writing and renaming left (a copy of these or the kept account).
+        AtomicFile::RemoveLeftovers(store.folder);
+        Read(store);
+    }
     return store;
 }
 

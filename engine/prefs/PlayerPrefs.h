@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -11,6 +12,8 @@ namespace Engine {
 /// folder, flushed, then renamed over the old one), so a crash leaves the old file or the new one.
 /// A damaged file is logged once, renamed aside (`prefs.json.damaged`) and read as empty; a file
 /// that cannot be read is logged once and left alone, and the values then last only for this run.
+/// Opening the folder removes the temporary files a killed write left there, of this file and of
+/// every other file the game writes there.
 /// Main thread only.
 class PlayerPrefs {
 public:
@@ -36,6 +39,8 @@ public:
     static void SetFolder(std::filesystem::path path);
     /// The preferences file's name inside the folder.
     static constexpr const char* kFileName = "prefs.json";
+    /// The largest preferences file read (a few small values are a few hundred bytes).
+    static constexpr std::size_t kMaxFileBytes = 1024 * 1024;
 };
 
 }  // namespace Engine

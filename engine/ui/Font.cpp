@@ -58,7 +58,7 @@ FontState& State() {
 TTF_Font* OpenFile(FontState& state, const std::string& file, int pixelSize, std::string& problem) {
     auto found = state.files.find(file);
     if (found == state.files.end()) {
-        FileSource::Result read = FileSource::Folder({}).Read(file);
+        FileSource::Result read = FileSource::Folder({}).Read(file, Font::kMaxFileBytes);
         if (read.status != FileSource::Status::Read) {
             problem = read.error;
             return nullptr;

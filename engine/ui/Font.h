@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <glm/vec2.hpp>
 #include <memory>
 #include <string>
@@ -26,6 +27,9 @@ public:
 #else
     static constexpr const char* kDefaultPath = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
 #endif
+
+    /// The largest font file read (the CJK fonts are 5 to 30 MB).
+    static constexpr std::size_t kMaxFileBytes = 64 * 1024 * 1024;
 
     /// The font file in use.
     [[nodiscard]] static std::string path();

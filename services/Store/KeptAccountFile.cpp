@@ -46,7 +46,7 @@ std::optional<StoreAccount> KeptAccountFile::Read() {
     const std::filesystem::path file = Path();
     leftAlone->clear();
     if (file.empty()) return std::nullopt;
-    const Engine::FileSource::Result read = Engine::FileSource::Folder({}).Read(file.string());
+    const Engine::FileSource::Result read = Engine::FileSource::Folder({}).Read(file.string(), kMaxFileBytes);
     if (read.status == Engine::FileSource::Status::Missing) return std::nullopt;
     if (read.status == Engine::FileSource::Status::Unreadable) {
         *leftAlone = file;

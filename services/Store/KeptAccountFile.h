@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 
@@ -22,6 +23,8 @@ public:
     static void Remove();
 
     static constexpr const char* kFileName = "store_account.json";
+    /// The largest kept-account file read (the one Write makes is a few dozen bytes).
+    static constexpr std::size_t kMaxFileBytes = 64 * 1024;
 
 private:
     [[nodiscard]] static std::filesystem::path Path();

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 #include "content/Art/PictureCache.h"
 #include "content/Art/SpriteLibrary.h"
@@ -28,6 +33,26 @@ TEST(PictureCache, GivesBackWhatWasStoredAndNothingForOtherNames) {
     EXPECT_FALSE(PictureCache::Load("cache-test-never-stored"));
     PictureCache::Store("../escaped", stored);
     EXPECT_FALSE(PictureCache::Load("../escaped")) << "a name that leaves the folder is not cached";
+}
+
+TEST(PictureCache, AStoreWritesThroughTheEngineFileLayerNeverThroughAPlantedLink) {
+    if (!CacheOn()) GTEST_SKIP() << "LUMEKO_PICTURE_CACHE is not set";
+    // A link where a writer of its own would put its temporary file (the name and the process id).
+    const std::string name = "cache-test-linked";
+    const std::filesystem::path victim =
+        PictureCache::folder().parent_path() / ("victim-" + std::to_string(::getpid()));
+    std::ofstream(victim) << "untouched";
+    const std::filesystem::path planted = PictureCache::folder() / (name + '.' + std::to_string(::getpid()));
+    std::filesystem::create_symlink(victim, planted);
+    const PictureCache::Picture stored{1, 1, {0xFF00FF00u}};
+    PictureCache::Store(name, stored);
+    std::ifstream in(victim);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "untouched");
+    const auto loaded = PictureCache::Load(name);
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->rgba, stored.rgba);
+    std::filesystem::remove(planted);
+    std::filesystem::remove(victim);
 }
 
 TEST(PictureCache, ALibraryPictureReadBackIsThePaintedOne) {

@@ -8,6 +8,7 @@
 
 #include "content/Configs/ConfigError.h"
 #include "content/Configs/ConfigLoader.h"
+#include "content/Configs/SettingsReader.h"
 #include "engine/core/Quoted.h"
 #include "tests/support/SmallStack.h"
 
@@ -330,7 +331,7 @@ TEST(ConfigTables, ATableReadsThroughTheFileLayerFromMemory) {
     std::map<std::string, std::string, std::less<>> files;
     for (const char* name : {"FollowerConfigs.json", "StageConfigs.json", "PlayerConfigs.json",
                              "BasicConfig.json", "Settings.json"})
-        files[name] = shipped.Read(name).bytes;
+        files[name] = shipped.Read(name, ConfigLoader::kMaxTableBytes).bytes;
     files["BasicConfig.json"] = R"({"carSpeed": 2.5})";
     const Content::ConfigTables tables = ConfigLoader::Load(Engine::FileSource::Memory(files), nullptr);
     EXPECT_FLOAT_EQ(tables.basicConfigs->carSpeed, 2.5f);
@@ -344,8 +345,8 @@ TEST(ConfigTables, ATableReadsThroughTheFileLayerFromMemory) {
 }
 
 TEST(ConfigTables, ASettingOfTheWrongFormNamesTheFileAndTheFieldButNeverTheToken) {
-    const nlohmann::json shipped =
-        nlohmann::json::parse(ConfigLoader::DefaultFolder().Read("Settings.json").bytes);
+    const nlohmann::json shipped = nlohmann::json::parse(
+        ConfigLoader::DefaultFolder().Read("Settings.json", Content::SettingsReader::kMaxFileBytes).bytes);
     const std::string leakedToken = "Secret0Token0That0Must0Not0Be0Logged0000x";  // 41 characters
     struct Case {
         const char* field;

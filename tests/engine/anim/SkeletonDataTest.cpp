@@ -40,6 +40,20 @@ TEST(SkeletonData, KeepsTimelinesEventsAndBonesInStoredOrder) {
     EXPECT_EQ(data->FindSlot("hand")->color, (Color{1.0f, 0.5f, 0.5f, 1.0f}));
 }
 
+TEST(SkeletonData, AnimationsAndSkinsKeepTheirStoredOrder) {
+    const auto data = SkeletonData::FromJson(
+        R"({"animations": {"walk": {}, "attack": {"duration": 1}, "idle": {}},
+            "bones": [{"name": "root"}], "slots": [{"name": "s", "bone": "root", "attachment": "a"}],
+            "skins": {"default": {"s": {"a": {}}}, "3": {"s": {"b": {}}}, "2": {"s": {"a": {}}}}})",
+        "order.json");
+    ASSERT_TRUE(data);
+    std::vector<std::string> animations, skins;
+    for (const Animation& animation : data->animations()) animations.push_back(animation.name());
+    for (const Skin& skin : data->skins()) skins.push_back(skin.name());
+    EXPECT_EQ(animations, (std::vector<std::string>{"walk", "attack", "idle"}));
+    EXPECT_EQ(skins, (std::vector<std::string>{"default", "3", "2"}));
+}
+
 TEST(SkeletonData, DurationDefaultsToTheLastKey) {
     const auto data = SkeletonData::FromJson(
         R"({"bones": [{"name": "root"}], "animations": {"spin": {"timelines": [
@@ -87,6 +101,40 @@ TEST(SkeletonData, BadFilesAreRefusedWithOneLineNamingFileAndField) {
         {R"({"bones": [{"name": "a", "x": 1e39}]})", "bones[0].x: is out of a float's range"},
         {R"({"bones": [{"name": "a"}], "animations": {"x\ny": {"duration": -1}}})",
          "animations.x\\ny.duration: must not be negative"},
+        {R"([{"bones": [{"name": "a"}]}])", "the top level must be an object"},
+        {R"({"bones": []})", "bones: must be a non-empty list"},
+        {R"({"bones": [{"name": "a", "parent": "a"}]})",
+         "bones[0].parent: no bone named 'a' before this one"},
+        {R"({"bones": [{"name": "a", "parent": "b"}, {"name": "b", "parent": "a"}]})",
+         "bones[0].parent: no bone named 'b' before this one"},
+        {R"({"bones": [{"name": "a"}, {"name": "a"}]})", "bones[1].name: repeats the bone 'a'"},
+        {R"({"bones": [{"name": "a"}], "slots": [{"name": "s", "bone": "a"}, {"name": "s", "bone": "a"}]})",
+         "slots[1].name: repeats the slot 's'"},
+        {R"({"bones": [{"name": "a"}], "slots": [{"name": "s", "bone": "a", "attachment": "body"}]})",
+         "slots[0].attachment: no skin has an attachment 'body' for this slot"},
+        {R"({"bones": [{"name": "a"}], "slots": [{"name": "s", "bone": "a", "attachment": "body"},
+             {"name": "t", "bone": "a"}], "skins": {"default": {"t": {"body": {}}}}})",
+         "slots[0].attachment: no skin has an attachment 'body' for this slot"},
+        {R"({"bones": [{"name": "a"}], "slots": [{"name": "s", "bone": "a", "color": [1, 1e300, 1]}]})",
+         "slots[0].color[1]: must lie in 0..1"},
+        {R"({"bones": [{"name": "a"}], "slots": [{"name": "s", "bone": "a", "color": [1, 1, 1, -0.5]}]})",
+         "slots[0].color[3]: must lie in 0..1"},
+        {R"({"bones": [{"name": "a"}], "slots": [{"name": "s", "bone": "a"}], "animations": {"x": {"timelines": [
+             {"type": "color", "slot": "s", "keys": [{"time": 0, "color": [2, 1, 1]}]}]}}})",
+         "animations.x.timelines[0].keys[0].color[0]: must lie in 0..1"},
+        {R"({"bones": [{"name": "a"}], "animations": {"x": {"timelines": [{"type": "rotate", "bone": "a", "keys": [
+             {"time": -0.5, "angle": 0}]}]}}})",
+         "animations.x.timelines[0].keys[0].time: must not be negative"},
+        {R"({"bones": [{"name": "a"}], "animations": {"x": {"timelines": [{"type": "event", "keys": [
+             {"time": -1e30, "name": "e"}]}]}}})",
+         "animations.x.timelines[0].keys[0].time: must not be negative"},
+        {R"({"bones": [{"name": "a"}], "animations": {"x": {"timelines": [{"type": "event", "keys": [
+             {"time": 1e300, "name": "e"}]}]}}})",
+         "animations.x.timelines[0].keys[0].time: is out of a float's range"},
+        {R"({"bones": [{"name": "a", "scaleX": -1e39}]})", "bones[0].scaleX: is out of a float's range"},
+        {R"({"bones": [{"name": "a"}], "animations": {"x": {"timelines": [{"type": "scale", "bone": "a", "keys": [
+             {"time": 0, "y": 1e39}]}]}}})",
+         "animations.x.timelines[0].keys[0].y: is out of a float's range"},
     };
     for (const Case& c : cases) {
         LogCapture log;

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/prefs/PlayerPrefs.h"
 #include "tests/support/LogCapture.h"
@@ -179,12 +180,29 @@ TEST_F(PlayerPrefsTest, ABadFileIsNeverReplacedBeforeItIsKeptAside) {
 TEST_F(PlayerPrefsTest, ALinkPlantedInTheFolderIsNeverWrittenThrough) {
     const fs::path victim = folder / "victim";
     std::ofstream(victim) << "untouched";
+    (void)PlayerPrefs::HasKey("Agree");  // opened first: opening removes leftover temporary names
     for (const char* name : {"prefs.json.tmp", "prefs.json.tmp-000000"})
         fs::create_symlink(victim, folder / name);
     PlayerPrefs::SetInt("Agree", 1);
     Reopen();
     EXPECT_EQ(PlayerPrefs::GetInt("Agree"), 1);
     EXPECT_EQ(Contents(victim), "untouched");
+}
+
+TEST_F(PlayerPrefsTest, TheNextStartRemovesTheTemporaryFilesThatAKilledWriteLeft) {
+    PlayerPrefs::SetInt("Agree", 1);
+    const std::vector<std::string> leftovers = {"prefs.json.tmp-Ab3xY9", "store_account.json.tmp-000000"};
+    const std::vector<std::string> kept = {"prefs.json", "prefs.json.damaged", "prefs.json.tmp-abc",
+                                           "notes.tmp-", "prefs.json.tmp-a.b-c1"};
+    for (const std::string& name : leftovers) std::ofstream(folder / name) << R"({"unionId": "a copy"})";
+    for (const std::string& name : kept)
+        if (!fs::exists(folder / name)) std::ofstream(folder / name) << "{}";
+    fs::create_directory(folder / "saves.tmp-folder");
+    Reopen();
+    EXPECT_EQ(PlayerPrefs::GetInt("Agree"), 1);
+    for (const std::string& name : leftovers) EXPECT_FALSE(fs::exists(folder / name)) << name;
+    for (const std::string& name : kept) EXPECT_TRUE(fs::exists(folder / name)) << name;
+    EXPECT_TRUE(fs::is_directory(folder / "saves.tmp-folder"));
 }
 
 TEST_F(PlayerPrefsTest, NonFiniteFloatsAreRefusedWithALine) {

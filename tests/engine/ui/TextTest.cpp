@@ -63,18 +63,24 @@ TEST(Font, AMissingFontFileGivesOneErrorLineAndTextsInTheDefaultFont) {
 }
 
 TEST(Font, AFontPathWithALineBreakStaysOnTheErrorLineEscaped) {
-    const std::filesystem::path file = std::filesystem::temp_directory_path() / "lumeko font\nnot a font.ttf";
-    std::ofstream(file) << "not a font";
-    setenv("LUMEKO_FONT", file.c_str(), 1);
-    Font::SetPath("");
-    LogCapture log;
-    EXPECT_GT(Font::LayOut("通票", 40).width, 0) << "the default font stands in";
-    ASSERT_EQ(log.Errors().size(), 1u);
-    EXPECT_EQ(log.Errors()[0].find('\n'), std::string::npos) << log.Errors()[0];
-    EXPECT_NE(log.Errors()[0].find("'" + Escaped(file.string()) + "'"), std::string::npos) << log.Errors()[0];
-    unsetenv("LUMEKO_FONT");
-    Font::SetPath("");
-    std::filesystem::remove(file);
+    // A file that is no font, and one that is not there: the file layer's own line names it too.
+    for (const bool present : {true, false}) {
+        const std::filesystem::path file =
+            std::filesystem::temp_directory_path() /
+            (present ? "lumeko font\nnot a font.ttf" : "lumeko font\nmissing.ttf");
+        if (present) std::ofstream(file) << "not a font";
+        setenv("LUMEKO_FONT", file.c_str(), 1);
+        Font::SetPath("");
+        LogCapture log;
+        EXPECT_GT(Font::LayOut("通票", 40).width, 0) << "the default font stands in";
+        ASSERT_EQ(log.Errors().size(), 1u);
+        EXPECT_EQ(log.Errors()[0].find('\n'), std::string::npos) << log.Errors()[0];
+        EXPECT_NE(log.Errors()[0].find("'" + Escaped(file.string()) + "'"), std::string::npos)
+            << log.Errors()[0];
+        unsetenv("LUMEKO_FONT");
+        Font::SetPath("");
+        std::filesystem::remove(file);
+    }
 }
 
 TEST(Font, LinesOfCachedGlyphsLineUpAsAligned) {
