@@ -39,6 +39,11 @@ public:
     /// One physics step; the runtime calls it.
     void FixedStep() override;
 
+    /// The Box2D world, read-only: benchmarks copy it into a bare world to weigh the module's cost.
+    [[nodiscard]] const b2World& box2dWorld() const noexcept { return *world; }
+    /// The collider pairs with a trigger that overlapped at the last step.
+    [[nodiscard]] std::size_t triggerPairCount() const noexcept { return triggers.size(); }
+
 private:
     friend class Rigidbody2D;
     friend class Collider2D;

@@ -31,6 +31,8 @@ public:
     /// anything: a side that no longer takes part gets no callback, and Enter and Stay are dropped
     /// when the other side no longer takes part.
     void Deliver();
+    /// The pairs that overlapped at the last Collect.
+    [[nodiscard]] std::size_t size() const noexcept { return pairs.size(); }
 
 private:
     enum class Phase { Enter, Stay, Exit };
