@@ -53,6 +53,9 @@ float Bullet::Fly() {
 }
 
 bool Bullet::Hit(const Engine::Collider2D* other, bool isMelee) {
+    // A shot used up by a hit goes at the end of the frame; until then it may still enter others
+    // (two followers in one step), and it must not hurt them.
+    if (gameObject()->IsDestroyPending()) return false;
     auto* follower = other->GetComponent<Followers::Follower>();
     auto* town = other->GetComponent<Town>();
     if (!follower && !town) return false;
