@@ -91,6 +91,10 @@ glm::vec2 PhysicsModule::gravity() const {
 
 void PhysicsModule::SetGravity(glm::vec2 unitsPerSec2) { world->SetGravity(ToB2(unitsPerSec2)); }
 
+bool PhysicsModule::continuousCollision() const { return world->GetContinuousPhysics(); }
+
+void PhysicsModule::SetContinuousCollision(bool on) { world->SetContinuousPhysics(on); }
+
 // ---- registration ------------------------------------------------------------------------------
 
 void PhysicsModule::RegisterOrReport(Rigidbody2D& body) {

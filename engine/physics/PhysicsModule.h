@@ -36,6 +36,13 @@ public:
     [[nodiscard]] glm::vec2 gravity() const;
     void SetGravity(glm::vec2 unitsPerSec2);
 
+    /// Continuous collision, on by default: a dynamic body is swept against static and kinematic
+    /// ones so that it cannot pass through them within a step, at the cost of time-of-impact solving
+    /// for every such pair it touches. A world whose bodies move a small part of their size per step
+    /// does without.
+    [[nodiscard]] bool continuousCollision() const;
+    void SetContinuousCollision(bool on);
+
     /// One physics step; the runtime calls it.
     void FixedStep() override;
 
