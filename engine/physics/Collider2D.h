@@ -65,9 +65,12 @@ private:
     FixtureShape fixtureShape;        // what the fixture was built from
     int registryIndex = -1;
     bool reportedBadShape = false;  // the error line for the current bad size was written
-    // The behaviours its trigger notices go to, gathered once per physics step by TriggerPairs.
+    // The behaviours its trigger notices go to, kept by TriggerPairs with the components' stamps
+    // of its object and its rigid body's object they were gathered at (0: none yet, no such body).
     std::vector<Ref<Behaviour>> triggerReceivers;
-    std::uint64_t receiversStep = 0;
+    std::uint64_t receiversStamp = 0;
+    std::uint64_t receiversBodyStamp = 0;
+    bool listensForStay = true;  // one of them may want OnTriggerStay2D
 };
 
 }  // namespace Engine

@@ -176,6 +176,29 @@ TEST(Trigger, AListenerBesideBehavioursThatIgnoreStaysHearsEveryStay) {
     ExpectEnterStaysExit(journal, "still");
 }
 
+TEST(Trigger, ReceiversAddedOrRemovedWhileOverlappingHearFromTheNextStepOnOrNoMore) {
+    std::vector<Call> journal;
+    PhysicsScene scene;
+    GameObject* zone = scene.Object("zone", {0.0f, 0.0f});
+    PhysicsScene::Box(zone, {1.0f, 1.0f}, true);
+    GameObject* holder = scene.Object("holder", {0.2f, 0.0f});
+    PhysicsScene::Body(holder, RigidbodyType2D::Kinematic);
+    GameObject* part = scene.Object("part", {0.0f, 0.0f}, holder->transform());
+    PhysicsScene::Box(part, {0.5f, 0.5f}, false);
+    scene.Steps(3);  // the pair stands, its receivers gathered
+    Recorder* onZone = Record(zone, journal);
+    Record(holder, journal);  // on the body's object, beside the collider's
+    scene.Steps(1);
+    const int addedAt = Time::frameCount();
+    Object::Destroy(onZone);
+    scene.Steps(3);
+    std::vector<int> zoneStays, holderStays;
+    for (const Call& call : journal)
+        (call.receiver == "zone" ? zoneStays : holderStays).push_back(call.frame);
+    EXPECT_EQ(zoneStays, std::vector<int>({addedAt, addedAt + 1})) << "heard once added, until destroyed";
+    EXPECT_EQ(holderStays, std::vector<int>({addedAt, addedAt + 1, addedAt + 2, addedAt + 3}));
+}
+
 TEST(Trigger, SolidPairsReportNothing) {
     std::vector<Call> journal;
     PhysicsScene scene;
