@@ -26,11 +26,11 @@ class TriggerPairs;
 /// Triggers (`isTrigger`) push nothing. For each pair of overlapping colliders whose categories
 /// meet (see maskBits), with at least one trigger (not both static, not on one body), after each
 /// physics step, the active behaviours of each collider's object and of its rigid body's object
-/// (each once) get OnTriggerEnter2D on the first overlapping step, OnTriggerStay2D on every
-/// overlapping step (the first too, after Enter) and OnTriggerExit2D on the first step after the
-/// overlap ends. A collider whose object is destroyed takes part until the end of that frame; when
-/// a collider is destroyed, disabled or deactivated, only the surviving side gets the Exit, with a
-/// null argument once the other collider has been destroyed.
+/// (each once; the rigid bodies and colliders themselves take no notice) get OnTriggerEnter2D on
+/// the first overlapping step, OnTriggerStay2D on every overlapping step (the first too, after
+/// Enter) and OnTriggerExit2D on the first step after the overlap ends. A collider whose object is destroyed
+/// takes part until the end of that frame; when a collider is destroyed, disabled or deactivated, only the
+/// surviving side gets the Exit, with a null argument once the other collider has been destroyed.
 class Collider2D : public Behaviour {
 public:
     /// True: a sensor that reports overlaps instead of pushing.

@@ -71,9 +71,13 @@ private:
     std::vector<Collider2D*>& out;
 };
 
+/// The behaviours of the object but for its bodies and colliders, which hear nothing of triggers.
 void CollectBehaviours(const GameObject& object, std::vector<Ref<Behaviour>>& out) {
-    for (const auto& component : object.Components())
-        if (auto* behaviour = dynamic_cast<Behaviour*>(component.get())) out.emplace_back(behaviour);
+    for (const auto& component : object.Components()) {
+        Component* raw = component.get();
+        if (dynamic_cast<Collider2D*>(raw) || dynamic_cast<Rigidbody2D*>(raw)) continue;
+        if (auto* behaviour = dynamic_cast<Behaviour*>(raw)) out.emplace_back(behaviour);
+    }
 }
 
 }  // namespace
