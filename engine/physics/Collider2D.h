@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <glm/vec2.hpp>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -59,10 +60,11 @@ protected:
 private:
     friend class PhysicsModule;
     friend class TriggerPairs;
-    PhysicsModule* module = nullptr;  // set while registered
-    b2Fixture* fixture = nullptr;     // present while the collider takes part in the simulation
-    b2Body* staticBody = nullptr;     // own body of a collider without a rigid body
-    FixtureShape fixtureShape;        // what the fixture was built from
+    PhysicsModule* module = nullptr;         // set while registered
+    b2Fixture* fixture = nullptr;            // present while the collider takes part in the simulation
+    b2Body* staticBody = nullptr;            // own body of a collider without a rigid body
+    FixtureShape fixtureShape;               // what the fixture was built from
+    std::optional<ShapeInputs> shapeInputs;  // what fixtureShape came from, on its body's own object
     int registryIndex = -1;
     bool reportedBadShape = false;  // the error line for the current bad size was written
     // The behaviours its trigger notices go to, kept by TriggerPairs with the components' stamps

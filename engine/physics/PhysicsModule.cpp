@@ -168,7 +168,8 @@ void PhysicsModule::FixedStep() {
 
 void PhysicsModule::SyncBodies() {
     for (Rigidbody2D* rb : bodies) {
-        const Pose2D pose = Pose2D::Of(*rb->transform());
+        glm::quat rotation;
+        const Pose2D pose = ReadPose(*rb, rotation);
         if (!rb->body) {
             b2BodyDef def;
             def.type = WantedType(*rb);
@@ -177,11 +178,13 @@ void PhysicsModule::SyncBodies() {
             def.linearVelocity = ToB2(rb->pendingVelocity);
             rb->body = world->CreateBody(&def);
             rb->writtenPose = pose;
+            rb->writtenRotation = rotation;
             rb->writtenAngleRad = pose.angleRad;
             rb->massDirty = true;
         } else if (pose != rb->writtenPose) {  // moved in code or by a tween since the last step
             rb->body->SetTransform(ToB2(pose.position), pose.angleRad);
             rb->writtenPose = pose;
+            rb->writtenRotation = rotation;
             rb->writtenAngleRad = pose.angleRad;
         }
         b2Body& body = *rb->body;
@@ -198,8 +201,22 @@ void PhysicsModule::SyncBodies() {
     }
 }
 
+std::optional<ShapeInputs> PhysicsModule::InputsOnOwnBody(const Collider2D& collider) {
+    const Rigidbody2D* owner = collider.fixtureShape.owner;
+    const GameObject* object = collider.gameObject();
+    if (!collider.fixture || !owner || owner->gameObject() != object) return std::nullopt;
+    const Transform& transform = *collider.transform();
+    return ShapeInputs{object->componentsStamp(), collider.LocalShape(), collider.offset,
+                       transform.lossyScale(),    transform.rotation(),  collider.isTrigger,
+                       collider.categoryBits,     collider.maskBits};
+}
+
 void PhysicsModule::SyncColliders() {
     for (Collider2D* collider : colliders) {
+        // Most colliders sit on their own body's object and never change: no need to work out
+        // their shape again each step.
+        std::optional<ShapeInputs> inputs = InputsOnOwnBody(*collider);
+        if (inputs && inputs == collider->shapeInputs) continue;
         const std::optional<FixtureShape> wanted = Describe(*collider);
         if (!wanted) {
             Drop(*collider);
@@ -210,10 +227,12 @@ void PhysicsModule::SyncColliders() {
                 collider->staticBody->SetTransform(ToB2(wanted->frame.position), wanted->frame.angleRad);
                 collider->fixtureShape.frame = wanted->frame;
             }
-            continue;
+        } else {
+            Drop(*collider);
+            Build(*collider, *wanted);
+            inputs = InputsOnOwnBody(*collider);
         }
-        Drop(*collider);
-        Build(*collider, *wanted);
+        collider->shapeInputs = inputs;
     }
 }
 
@@ -302,6 +321,7 @@ void PhysicsModule::Drop(Collider2D& collider) {
     }
     collider.fixture = nullptr;
     collider.fixtureShape = {};
+    collider.shapeInputs.reset();
 }
 
 void PhysicsModule::ApplyMasses() {
@@ -365,8 +385,19 @@ void PhysicsModule::WriteBack() {
             transform.SetEulerAngles(euler);
             rb->writtenAngleRad = angle;
         }
-        rb->writtenPose = Pose2D::Of(transform);
+        glm::quat rotation;
+        rb->writtenPose = ReadPose(*rb, rotation);
+        rb->writtenRotation = rotation;
     }
+}
+
+Pose2D PhysicsModule::ReadPose(const Rigidbody2D& rb, glm::quat& rotation) {
+    const Transform& transform = *rb.transform();
+    rotation = transform.rotation();
+    const glm::vec3 position = transform.position();
+    // An angle out of a rotation is dear: while the rotation stands, so does the angle read from it.
+    if (rb.body && rotation == rb.writtenRotation) return {{position.x, position.y}, rb.writtenPose.angleRad};
+    return Pose2D::Of(position, rotation);
 }
 
 }  // namespace Engine

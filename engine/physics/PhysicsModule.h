@@ -1,5 +1,6 @@
 #pragma once
 
+#include <glm/gtc/quaternion.hpp>
 #include <glm/vec2.hpp>
 #include <memory>
 #include <optional>
@@ -70,7 +71,11 @@ private:
     void ApplyMasses();
     void HoldFrozenAxes();
     void WriteBack();
+    /// The body's transform's pose, and its world rotation in `rotation`.
+    [[nodiscard]] static Pose2D ReadPose(const Rigidbody2D& rb, glm::quat& rotation);
     [[nodiscard]] std::optional<FixtureShape> Describe(Collider2D& collider) const;
+    /// The inputs of a built collider's shape when it sits on its own body's object, else none.
+    [[nodiscard]] static std::optional<ShapeInputs> InputsOnOwnBody(const Collider2D& collider);
     void Build(Collider2D& collider, const FixtureShape& wanted);
     void Drop(Collider2D& collider);
 

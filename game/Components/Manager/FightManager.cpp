@@ -5,6 +5,7 @@
 #include <iterator>
 #include <limits>
 #include <string>
+#include <tuple>
 
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
@@ -138,18 +139,36 @@ void FightManager::ReadPositions() const {
     const std::uint64_t change = Engine::Transform::changeCount();
     const int frame = Engine::Time::frameCount();
     if (seenAtChange == change && seenAtFrame == frame) return;
-    for (auto [list, seen] :
-         {std::pair{&playerFollowers, &playerSeen}, std::pair{&enemyFollowers, &enemySeen}}) {
-        seen->clear();
-        int order = 0;
-        for (const Engine::Ref<Followers::Follower>& entry : *list)
-            if (Followers::Follower* follower = entry.get())
-                seen->push_back({follower, follower->transform()->position(), order++});
-        std::sort(seen->begin(), seen->end(),
-                  [](const Seen& a, const Seen& b) { return a.position.x < b.position.x; });
+    if (seenAtChange == 0 || MovedSinceRead()) {
+        for (auto [list, read, seen] : {std::tuple{&playerFollowers, &playerRead, &playerSeen},
+                                        std::tuple{&enemyFollowers, &enemyRead, &enemySeen}}) {
+            read->clear();
+            seen->clear();
+            for (const Engine::Ref<Followers::Follower>& entry : *list) {
+                Followers::Follower* follower = entry.get();
+                const glm::vec3 at = follower ? follower->transform()->position() : glm::vec3(0.0f);
+                read->push_back({follower, at});
+                if (follower) seen->push_back({follower, at, static_cast<int>(read->size())});
+            }
+            std::sort(seen->begin(), seen->end(),
+                      [](const Seen& a, const Seen& b) { return a.position.x < b.position.x; });
+        }
     }
     seenAtChange = change;
     seenAtFrame = frame;
+}
+
+bool FightManager::MovedSinceRead() const {
+    for (auto [list, read] :
+         {std::pair{&playerFollowers, &playerRead}, std::pair{&enemyFollowers, &enemyRead}}) {
+        if (list->size() != read->size()) return true;
+        for (std::size_t i = 0; i < list->size(); ++i) {
+            const Followers::Follower* follower = (*list)[i].get();
+            if (follower != (*read)[i].follower) return true;
+            if (follower && follower->transform()->position() != (*read)[i].position) return true;
+        }
+    }
+    return false;
 }
 
 void FightManager::RemoveFollower(const Followers::Follower* follower) {

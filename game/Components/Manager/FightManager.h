@@ -82,9 +82,16 @@ private:
         glm::vec3 position;
         int order;
     };
-    /// Both sides' live followers with their positions, by x, read anew only once a transform, a
-    /// list or the frame has changed since the last read.
+    /// Both sides' live followers with their positions, by x, looked at again only once a
+    /// transform, a list or the frame has changed since the last look, and read and sorted anew
+    /// only when a follower has moved, died or joined since.
     void ReadPositions() const;
+    /// A listed follower (null once destroyed) and its position, in list order, as last read.
+    struct Read {
+        const Followers::Follower* follower;
+        glm::vec3 position;
+    };
+    [[nodiscard]] bool MovedSinceRead() const;
 
     static inline Engine::PerRuntime<Engine::Ref<FightManager>> instance{};
 
@@ -102,6 +109,8 @@ private:
     // the square of the crowd.
     mutable std::vector<Seen> playerSeen;
     mutable std::vector<Seen> enemySeen;
+    mutable std::vector<Read> playerRead;
+    mutable std::vector<Read> enemyRead;
     mutable std::uint64_t seenAtChange = 0;  // 0: never read, or a list changed since
     mutable int seenAtFrame = 0;
     float enemyCallTimer = 0.0f;
