@@ -155,14 +155,17 @@ void PhysicsModule::Unregister(Collider2D& collider) {
 
 // ---- the step ----------------------------------------------------------------------------------
 
+void PhysicsModule::MarkPlaced(b2Body& body) const { TriggerPairs::MarkPlaced(body, steps); }
+
 void PhysicsModule::FixedStep() {
+    ++steps;
     SyncBodies();
     SyncColliders();
     ApplyMasses();
     HoldFrozenAxes();
     world->Step(Time::fixedDeltaTime(), kVelocityIterations, kPositionIterations);
     WriteBack();
-    triggers.Collect(*world, colliders);
+    triggers.Collect(*world, colliders, steps);
     triggers.Deliver();
 }
 
@@ -177,12 +180,14 @@ void PhysicsModule::SyncBodies() {
             def.angle = pose.angleRad;
             def.linearVelocity = ToB2(rb->pendingVelocity);
             rb->body = world->CreateBody(&def);
+            MarkPlaced(*rb->body);
             rb->writtenPose = pose;
             rb->writtenRotation = rotation;
             rb->writtenAngleRad = pose.angleRad;
             rb->massDirty = true;
         } else if (pose != rb->writtenPose) {  // moved in code or by a tween since the last step
             rb->body->SetTransform(ToB2(pose.position), pose.angleRad);
+            MarkPlaced(*rb->body);
             rb->writtenPose = pose;
             rb->writtenRotation = rotation;
             rb->writtenAngleRad = pose.angleRad;
@@ -225,6 +230,7 @@ void PhysicsModule::SyncColliders() {
         if (collider->fixture && collider->fixtureShape.SameShape(*wanted)) {
             if (collider->staticBody && wanted->frame != collider->fixtureShape.frame) {
                 collider->staticBody->SetTransform(ToB2(wanted->frame.position), wanted->frame.angleRad);
+                MarkPlaced(*collider->staticBody);
                 collider->fixtureShape.frame = wanted->frame;
             }
         } else {
@@ -307,6 +313,7 @@ void PhysicsModule::Build(Collider2D& collider, const FixtureShape& wanted) {
     def.friction = 0.0f;                        // top-down bodies slide past each other
     def.userData.pointer = reinterpret_cast<std::uintptr_t>(&collider);
     collider.fixture = body->CreateFixture(&def);
+    MarkPlaced(*body);
     collider.fixtureShape = wanted;
     if (wanted.owner) wanted.owner->massDirty = true;
 }
@@ -374,7 +381,10 @@ void PhysicsModule::WriteBack() {
                 p.y = rb->frozenPosition.y;
                 v.y = 0.0f;
             }
-            if (p != body.GetPosition()) body.SetTransform(p, body.GetAngle());
+            if (p != body.GetPosition()) {
+                body.SetTransform(p, body.GetAngle());
+                MarkPlaced(body);
+            }
             body.SetLinearVelocity(v);
         }
         Transform& transform = *rb->transform();

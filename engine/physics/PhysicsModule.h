@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec2.hpp>
 #include <memory>
@@ -10,6 +11,7 @@
 #include "engine/physics/FixtureShape.h"
 #include "engine/physics/TriggerPairs.h"
 
+class b2Body;
 class b2ContactFilter;
 class b2World;
 
@@ -71,6 +73,8 @@ private:
     void ApplyMasses();
     void HoldFrozenAxes();
     void WriteBack();
+    /// Notes that the body was created, placed by code or given a new fixture in this step.
+    void MarkPlaced(b2Body& body) const;
     /// The body's transform's pose, and its world rotation in `rotation`.
     [[nodiscard]] static Pose2D ReadPose(const Rigidbody2D& rb, glm::quat& rotation);
     [[nodiscard]] std::optional<FixtureShape> Describe(Collider2D& collider) const;
@@ -84,6 +88,7 @@ private:
     std::vector<Rigidbody2D*> bodies;    // registered (enabled, active) rigid bodies
     std::vector<Collider2D*> colliders;  // registered colliders
     TriggerPairs triggers;
+    std::uint64_t steps = 0;  // physics steps so far
 };
 
 }  // namespace Engine

@@ -41,11 +41,24 @@ b2AABB BoxOf(const b2Fixture& fixture) {
     return box;
 }
 
+/// The body did not move by itself in the step and was not placed in it.
+bool Still(const b2Body& body, std::uint64_t step) {
+    return body.GetType() != b2_dynamicBody && body.GetLinearVelocity() == b2Vec2_zero &&
+           body.GetAngularVelocity() == 0.0f && const_cast<b2Body&>(body).GetUserData().pointer != step;
+}
+
 /// The overlaps of one trigger among the broad phase's candidates.
+template <class Candidate>
 class FindOverlaps final : public b2QueryCallback {
 public:
-    FindOverlaps(Collider2D& self, const b2Fixture& fixture, const b2AABB& box, std::vector<Collider2D*>& out)
-        : self(self), fixture(fixture), box(box), out(out) {}
+    FindOverlaps(Collider2D& self, const b2Fixture& fixture, const b2AABB& box, std::uint64_t step,
+                 std::vector<Candidate>& out)
+        : self(self),
+          fixture(fixture),
+          box(box),
+          step(step),
+          selfStill(Still(*fixture.GetBody(), step)),
+          out(out) {}
 
     bool ReportFixture(b2Fixture* candidate) override {
         const b2Body& body = *fixture.GetBody();
@@ -56,11 +69,16 @@ public:
         Collider2D& collider = ColliderOf(*candidate);
         // Two triggers find each other; the one with the lower id keeps the pair.
         if (candidate->IsSensor() && collider.GetInstanceID() < self.GetInstanceID()) return true;
+        // Neither has moved: the shapes answer as they did at the last step.
+        if (selfStill && Still(other, step)) {
+            out.push_back({&collider, true});
+            return true;
+        }
         if (!b2TestOverlap(box, BoxOf(*candidate))) return true;
         if (!b2TestOverlap(fixture.GetShape(), 0, candidate->GetShape(), 0, body.GetTransform(),
                            other.GetTransform()))
             return true;
-        out.push_back(&collider);
+        out.push_back({&collider, false});
         return true;
     }
 
@@ -68,7 +86,9 @@ private:
     Collider2D& self;
     const b2Fixture& fixture;
     const b2AABB& box;
-    std::vector<Collider2D*>& out;
+    std::uint64_t step;
+    bool selfStill;
+    std::vector<Candidate>& out;
 };
 
 /// The behaviours of the object but for its bodies and colliders, which hear nothing of triggers.
@@ -82,19 +102,29 @@ void CollectBehaviours(const GameObject& object, std::vector<Ref<Behaviour>>& ou
 
 }  // namespace
 
-void TriggerPairs::Collect(const b2World& world, const std::vector<Collider2D*>& colliders) {
+void TriggerPairs::MarkPlaced(b2Body& body, std::uint64_t step) { body.GetUserData().pointer = step; }
+
+bool TriggerPairs::Overlapped(std::uint64_t key) const {
+    const auto it = std::lower_bound(pairs.begin(), pairs.end(), key,
+                                     [](const Pair& pair, std::uint64_t k) { return pair.key < k; });
+    return it != pairs.end() && it->key == key;
+}
+
+void TriggerPairs::Collect(const b2World& world, const std::vector<Collider2D*>& colliders,
+                           std::uint64_t step) {
     found.clear();
     for (Collider2D* self : colliders) {
         const b2Fixture* fixture = self->fixture;
         if (!fixture || !fixture->IsSensor()) continue;
         const b2AABB box = BoxOf(*fixture);
         overlaps.clear();
-        FindOverlaps query(*self, *fixture, box, overlaps);
+        FindOverlaps<Candidate> query(*self, *fixture, box, step, overlaps);
         world.QueryAABB(&query, box);
-        for (Collider2D* other : overlaps) {
+        for (const auto& [other, still] : overlaps) {
+            const std::uint64_t key = KeyOf(self->GetInstanceID(), other->GetInstanceID());
+            if (still && !Overlapped(key)) continue;
             const bool selfFirst = self->GetInstanceID() < other->GetInstanceID();
-            found.push_back({KeyOf(self->GetInstanceID(), other->GetInstanceID()), selfFirst ? self : other,
-                             selfFirst ? other : self, 0, false});
+            found.push_back({key, selfFirst ? self : other, selfFirst ? other : self, 0, false});
         }
     }
     // Matched with the last step's pairs in key order; the notices go out in the order found.

@@ -6,6 +6,7 @@
 
 #include "engine/core/Ref.h"
 
+class b2Body;
 class b2World;
 
 namespace Engine {
@@ -21,12 +22,16 @@ class Collider2D;
 /// colliders of one body, never meet.
 class TriggerPairs {
 public:
-    /// After a world step: finds this step's overlaps and queues Enter (new pairs), Stay (every
-    /// overlapping pair, after its Enter, for a side that has a receiver listening for stays) and
-    /// Exit (pairs that ended, including pairs whose collider was disabled or destroyed since the
+    /// After world step `step`: finds this step's overlaps (a pair of two bodies that neither
+    /// moved by themselves nor were placed since the last step keeps its last answer) and queues Enter (new
+    /// pairs), Stay (every overlapping pair, after its Enter, for a side that has a receiver listening for
+    /// stays) and Exit (pairs that ended, including pairs whose collider was disabled or destroyed since the
     /// last step). Enter and Stay go out pair by pair in the order the triggers find them (the
     /// colliders' registry order, then the broad phase's), the Exits after them.
-    void Collect(const b2World& world, const std::vector<Collider2D*>& colliders);
+    void Collect(const b2World& world, const std::vector<Collider2D*>& colliders, std::uint64_t step);
+    /// Notes on the body that it was created, placed by code or given a new fixture in physics
+    /// step `step`: its pairs are tested again even if it does not move by itself.
+    static void MarkPlaced(b2Body& body, std::uint64_t step);
     /// Calls the queued callbacks on each side's active behaviours, gathered once per collider and
     /// kept while no component is added to or removed from its object or its rigid body's object (a
     /// behaviour added during this step's callbacks hears from the next step on); stays go only to
@@ -64,12 +69,19 @@ private:
     static bool AnyListensForStay(const Collider2D& collider);
     static void Notify(Phase phase, const Ref<Collider2D>& self, const Ref<Collider2D>& other);
 
-    std::vector<Pair> pairs;            // overlapping at the last Collect, by key
-    std::vector<Pair> ended;            // ended at the last Collect
-    std::vector<Pair> next;             // reused while matching
-    std::vector<Found> found;           // this step's overlaps, in the order found
-    std::vector<std::uint32_t> order;   // `found` by key
-    std::vector<Collider2D*> overlaps;  // one trigger's, reused
+    std::vector<Pair> pairs;           // overlapping at the last Collect, by key
+    std::vector<Pair> ended;           // ended at the last Collect
+    std::vector<Pair> next;            // reused while matching
+    std::vector<Found> found;          // this step's overlaps, in the order found
+    std::vector<std::uint32_t> order;  // `found` by key
+    /// A candidate of one trigger: overlapping now, or (`still`) standing as at the last step.
+    struct Candidate {
+        Collider2D* other;
+        bool still;
+    };
+    std::vector<Candidate> overlaps;  // one trigger's, reused
+    /// The pair overlapped at the last step.
+    [[nodiscard]] bool Overlapped(std::uint64_t key) const;
     std::vector<Event> events;
     std::vector<Event> exits;
 };

@@ -430,6 +430,38 @@ TEST(Trigger, StaticTriggerMovedInCodeFollowsItsTransform) {
     EXPECT_EQ(Only(journal, "follower", "Enter").size(), 1u);
 }
 
+TEST(Trigger, TwoStillBodiesAreTestedAgainOnceEitherIsPlacedInCodeOrReshaped) {
+    std::vector<Call> journal;
+    PhysicsScene scene;
+    GameObject* held = scene.Object("held", {0.0f, 0.0f});
+    PhysicsScene::Body(held, RigidbodyType2D::Kinematic);  // no velocity: moves only when placed
+    PhysicsScene::Box(held, {1.0f, 1.0f}, false);
+    Record(held, journal);
+    GameObject* zone = scene.Object("zone", {0.7f, 0.0f});
+    BoxCollider2D* area = PhysicsScene::Box(zone, {1.0f, 1.0f}, true);
+    const auto phases = [&journal] {
+        std::vector<std::string> out;
+        for (const Call& call : journal)
+            if (call.phase != "Stay") out.push_back(call.phase);
+        journal.clear();
+        return out;
+    };
+    scene.Steps(2);
+    EXPECT_EQ(phases(), std::vector<std::string>({"Enter"}));
+    held->transform()->SetPosition({3.0f, 0.0f, 0.0f});  // the body, placed away
+    scene.Steps(2);
+    EXPECT_EQ(phases(), std::vector<std::string>({"Exit"}));
+    held->transform()->SetPosition({0.0f, 0.0f, 0.0f});
+    scene.Steps(2);
+    EXPECT_EQ(phases(), std::vector<std::string>({"Enter"}));
+    area->size = {0.1f, 0.1f};  // the trigger, shrunk off it where it stands
+    scene.Steps(2);
+    EXPECT_EQ(phases(), std::vector<std::string>({"Exit"}));
+    zone->transform()->SetPosition({0.0f, 0.0f, 0.0f});  // and placed back onto it
+    scene.Steps(2);
+    EXPECT_EQ(phases(), std::vector<std::string>({"Enter"}));
+}
+
 TEST(Trigger, TemplatesNeverTakePartAndTheirClonesDo) {
     std::vector<Call> journal;
     PhysicsScene scene;
