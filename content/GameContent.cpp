@@ -16,11 +16,16 @@
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
+#include "engine/physics/PhysicsModule.h"
 #include "game/Configs/Constant.h"
 
 namespace Content {
 
 void GameContent::Install(Engine::Runtime& runtime) {
+    // Nothing of the game moves more than a small part of its size in a physics step (followers
+    // walk at most 0.05 units against boxes of 0.6, shots are triggers), so continuous collision
+    // would buy nothing; in a battle's crowd it cost more than all the rest of the step.
+    if (auto* physics = runtime.GetModule<Engine::PhysicsModule>()) physics->SetContinuousCollision(false);
     const Engine::AudioModule* audio = runtime.GetModule<Engine::AudioModule>();
     const int sampleRate = audio ? audio->sampleRate() : Engine::NullAudioBackend::kSampleRate;
     // With sound, every tune and effect is composed while the art paints, and both are done before

@@ -11,6 +11,7 @@ GameObject::GameObject(std::string objectName) : name(std::move(objectName)) {
         return std::make_unique<Transform>(static_cast<const Transform&>(original));
     };
     components.push_back(std::move(transform));
+    Restamp();
 }
 
 GameObject::~GameObject() {
@@ -71,6 +72,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> component, Component::C
     raw->owner = this;
     raw->cloneFn = cloneFn;
     components.push_back(std::move(component));
+    Restamp();
     World::Get().ComponentAdded(this);
     return raw;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <concepts>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -63,6 +64,9 @@ public:
     [[nodiscard]] const std::vector<std::unique_ptr<Component>>& Components() const noexcept {
         return components;
     }
+    /// Changes whenever a component is added to or removed from this object; no two objects, and
+    /// no two states of one object, share a stamp, so it can key what was gathered from them.
+    [[nodiscard]] std::uint64_t componentsStamp() const noexcept { return stamp; }
 
     ~GameObject() override;
 
@@ -81,6 +85,9 @@ private:
     Realm objectRealm = Realm::Scene;
     bool active = true;
     bool lifecycleStarted = false;  // false while its scene build or Instantiate is still running
+    std::uint64_t stamp = 0;
+    static inline std::uint64_t lastStamp = 0;
+    void Restamp() noexcept { stamp = ++lastStamp; }
 };
 
 template <class T, class... Args>

@@ -295,6 +295,7 @@ void World::DestroyComponentNow(Component* component) {
     if (component->awoken) Guard("OnDestroy", component->name(), [&] { component->OnDestroy(); });
     Release(*component);
     std::erase_if(object->components, [&](const auto& c) { return c.get() == component; });
+    object->Restamp();
 }
 
 void World::UnloadScene() {
@@ -333,6 +334,7 @@ std::unique_ptr<GameObject> World::CloneTree(const GameObject& original, CloneCo
         copy->cloneFn = component.cloneFn;
         context.MapObject(component, *copy);
         clone->components.push_back(std::move(copy));
+        clone->Restamp();
     }
     for (const auto& child : original.children) {
         std::unique_ptr<GameObject> childClone = CloneTree(*child, context);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <glm/vec2.hpp>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -26,11 +27,11 @@ class TriggerPairs;
 /// Triggers (`isTrigger`) push nothing. For each pair of overlapping colliders whose categories
 /// meet (see maskBits), with at least one trigger (not both static, not on one body), after each
 /// physics step, the active behaviours of each collider's object and of its rigid body's object
-/// (each once) get OnTriggerEnter2D on the first overlapping step, OnTriggerStay2D on every
-/// overlapping step (the first too, after Enter) and OnTriggerExit2D on the first step after the
-/// overlap ends. A collider whose object is destroyed takes part until the end of that frame; when
-/// a collider is destroyed, disabled or deactivated, only the surviving side gets the Exit, with a
-/// null argument once the other collider has been destroyed.
+/// (each once; the rigid bodies and colliders themselves take no notice) get OnTriggerEnter2D on
+/// the first overlapping step, OnTriggerStay2D on every overlapping step (the first too, after
+/// Enter) and OnTriggerExit2D on the first step after the overlap ends. A collider whose object is destroyed
+/// takes part until the end of that frame; when a collider is destroyed, disabled or deactivated, only the
+/// surviving side gets the Exit, with a null argument once the other collider has been destroyed.
 class Collider2D : public Behaviour {
 public:
     /// True: a sensor that reports overlaps instead of pushing.
@@ -59,15 +60,19 @@ protected:
 private:
     friend class PhysicsModule;
     friend class TriggerPairs;
-    PhysicsModule* module = nullptr;  // set while registered
-    b2Fixture* fixture = nullptr;     // present while the collider takes part in the simulation
-    b2Body* staticBody = nullptr;     // own body of a collider without a rigid body
-    FixtureShape fixtureShape;        // what the fixture was built from
+    PhysicsModule* module = nullptr;         // set while registered
+    b2Fixture* fixture = nullptr;            // present while the collider takes part in the simulation
+    b2Body* staticBody = nullptr;            // own body of a collider without a rigid body
+    FixtureShape fixtureShape;               // what the fixture was built from
+    std::optional<ShapeInputs> shapeInputs;  // what fixtureShape came from, on its body's own object
     int registryIndex = -1;
     bool reportedBadShape = false;  // the error line for the current bad size was written
-    // The behaviours its trigger notices go to, gathered once per physics step by TriggerPairs.
+    // The behaviours its trigger notices go to, kept by TriggerPairs with the components' stamps
+    // of its object and its rigid body's object they were gathered at (0: none yet, no such body).
     std::vector<Ref<Behaviour>> triggerReceivers;
-    std::uint64_t receiversStep = 0;
+    std::uint64_t receiversStamp = 0;
+    std::uint64_t receiversBodyStamp = 0;
+    bool listensForStay = true;  // one of them may want OnTriggerStay2D
 };
 
 }  // namespace Engine

@@ -12,6 +12,8 @@ struct ColliderShape {
     glm::vec2 size{0.0f};
     /// Circle: radius in world units.
     float radius = 0.0f;
+
+    bool operator==(const ColliderShape&) const = default;
 };
 
 }  // namespace Engine

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <glm/gtc/quaternion.hpp>
 #include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 
 #include "engine/physics/ColliderShape.h"
 #include "engine/physics/Pose2D.h"
@@ -28,6 +30,21 @@ struct FixtureShape {
 
     /// Same body and the same shape within float noise (the frame is not compared).
     [[nodiscard]] bool SameShape(const FixtureShape& other) const noexcept;
+};
+
+/// What the shape of a collider on its own rigid body's object is worked out from. While these
+/// stand the shape does too, for the body's pose, which moves every step, does not enter it.
+struct ShapeInputs {
+    std::uint64_t componentsStamp = 0;  // of the object: the same body, the same collider kind
+    ColliderShape shape;
+    glm::vec2 offset{0.0f};
+    glm::vec3 scale{1.0f};
+    glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+    bool sensor = false;
+    std::uint16_t categoryBits = 0;
+    std::uint16_t maskBits = 0;
+
+    bool operator==(const ShapeInputs&) const = default;
 };
 
 }  // namespace Engine

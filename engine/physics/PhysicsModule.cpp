@@ -91,6 +91,10 @@ glm::vec2 PhysicsModule::gravity() const {
 
 void PhysicsModule::SetGravity(glm::vec2 unitsPerSec2) { world->SetGravity(ToB2(unitsPerSec2)); }
 
+bool PhysicsModule::continuousCollision() const { return world->GetContinuousPhysics(); }
+
+void PhysicsModule::SetContinuousCollision(bool on) { world->SetContinuousPhysics(on); }
+
 // ---- registration ------------------------------------------------------------------------------
 
 void PhysicsModule::RegisterOrReport(Rigidbody2D& body) {
@@ -151,20 +155,24 @@ void PhysicsModule::Unregister(Collider2D& collider) {
 
 // ---- the step ----------------------------------------------------------------------------------
 
+void PhysicsModule::MarkPlaced(b2Body& body) const { TriggerPairs::MarkPlaced(body, steps); }
+
 void PhysicsModule::FixedStep() {
+    ++steps;
     SyncBodies();
     SyncColliders();
     ApplyMasses();
     HoldFrozenAxes();
     world->Step(Time::fixedDeltaTime(), kVelocityIterations, kPositionIterations);
     WriteBack();
-    triggers.Collect(*world, colliders);
+    triggers.Collect(*world, colliders, steps);
     triggers.Deliver();
 }
 
 void PhysicsModule::SyncBodies() {
     for (Rigidbody2D* rb : bodies) {
-        const Pose2D pose = Pose2D::Of(*rb->transform());
+        glm::quat rotation;
+        const Pose2D pose = ReadPose(*rb, rotation);
         if (!rb->body) {
             b2BodyDef def;
             def.type = WantedType(*rb);
@@ -172,12 +180,16 @@ void PhysicsModule::SyncBodies() {
             def.angle = pose.angleRad;
             def.linearVelocity = ToB2(rb->pendingVelocity);
             rb->body = world->CreateBody(&def);
+            MarkPlaced(*rb->body);
             rb->writtenPose = pose;
+            rb->writtenRotation = rotation;
             rb->writtenAngleRad = pose.angleRad;
             rb->massDirty = true;
         } else if (pose != rb->writtenPose) {  // moved in code or by a tween since the last step
             rb->body->SetTransform(ToB2(pose.position), pose.angleRad);
+            MarkPlaced(*rb->body);
             rb->writtenPose = pose;
+            rb->writtenRotation = rotation;
             rb->writtenAngleRad = pose.angleRad;
         }
         b2Body& body = *rb->body;
@@ -194,8 +206,22 @@ void PhysicsModule::SyncBodies() {
     }
 }
 
+std::optional<ShapeInputs> PhysicsModule::InputsOnOwnBody(const Collider2D& collider) {
+    const Rigidbody2D* owner = collider.fixtureShape.owner;
+    const GameObject* object = collider.gameObject();
+    if (!collider.fixture || !owner || owner->gameObject() != object) return std::nullopt;
+    const Transform& transform = *collider.transform();
+    return ShapeInputs{object->componentsStamp(), collider.LocalShape(), collider.offset,
+                       transform.lossyScale(),    transform.rotation(),  collider.isTrigger,
+                       collider.categoryBits,     collider.maskBits};
+}
+
 void PhysicsModule::SyncColliders() {
     for (Collider2D* collider : colliders) {
+        // Most colliders sit on their own body's object and never change: no need to work out
+        // their shape again each step.
+        std::optional<ShapeInputs> inputs = InputsOnOwnBody(*collider);
+        if (inputs && inputs == collider->shapeInputs) continue;
         const std::optional<FixtureShape> wanted = Describe(*collider);
         if (!wanted) {
             Drop(*collider);
@@ -204,12 +230,15 @@ void PhysicsModule::SyncColliders() {
         if (collider->fixture && collider->fixtureShape.SameShape(*wanted)) {
             if (collider->staticBody && wanted->frame != collider->fixtureShape.frame) {
                 collider->staticBody->SetTransform(ToB2(wanted->frame.position), wanted->frame.angleRad);
+                MarkPlaced(*collider->staticBody);
                 collider->fixtureShape.frame = wanted->frame;
             }
-            continue;
+        } else {
+            Drop(*collider);
+            Build(*collider, *wanted);
+            inputs = InputsOnOwnBody(*collider);
         }
-        Drop(*collider);
-        Build(*collider, *wanted);
+        collider->shapeInputs = inputs;
     }
 }
 
@@ -284,6 +313,7 @@ void PhysicsModule::Build(Collider2D& collider, const FixtureShape& wanted) {
     def.friction = 0.0f;                        // top-down bodies slide past each other
     def.userData.pointer = reinterpret_cast<std::uintptr_t>(&collider);
     collider.fixture = body->CreateFixture(&def);
+    MarkPlaced(*body);
     collider.fixtureShape = wanted;
     if (wanted.owner) wanted.owner->massDirty = true;
 }
@@ -298,6 +328,7 @@ void PhysicsModule::Drop(Collider2D& collider) {
     }
     collider.fixture = nullptr;
     collider.fixtureShape = {};
+    collider.shapeInputs.reset();
 }
 
 void PhysicsModule::ApplyMasses() {
@@ -350,7 +381,10 @@ void PhysicsModule::WriteBack() {
                 p.y = rb->frozenPosition.y;
                 v.y = 0.0f;
             }
-            if (p != body.GetPosition()) body.SetTransform(p, body.GetAngle());
+            if (p != body.GetPosition()) {
+                body.SetTransform(p, body.GetAngle());
+                MarkPlaced(body);
+            }
             body.SetLinearVelocity(v);
         }
         Transform& transform = *rb->transform();
@@ -361,8 +395,19 @@ void PhysicsModule::WriteBack() {
             transform.SetEulerAngles(euler);
             rb->writtenAngleRad = angle;
         }
-        rb->writtenPose = Pose2D::Of(transform);
+        glm::quat rotation;
+        rb->writtenPose = ReadPose(*rb, rotation);
+        rb->writtenRotation = rotation;
     }
+}
+
+Pose2D PhysicsModule::ReadPose(const Rigidbody2D& rb, glm::quat& rotation) {
+    const Transform& transform = *rb.transform();
+    rotation = transform.rotation();
+    const glm::vec3 position = transform.position();
+    // An angle out of a rotation is dear: while the rotation stands, so does the angle read from it.
+    if (rb.body && rotation == rb.writtenRotation) return {{position.x, position.y}, rb.writtenPose.angleRad};
+    return Pose2D::Of(position, rotation);
 }
 
 }  // namespace Engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <glm/gtc/quaternion.hpp>
 #include <glm/vec2.hpp>
 #include <memory>
 #include <optional>
@@ -9,6 +11,7 @@
 #include "engine/physics/FixtureShape.h"
 #include "engine/physics/TriggerPairs.h"
 
+class b2Body;
 class b2ContactFilter;
 class b2World;
 
@@ -36,8 +39,20 @@ public:
     [[nodiscard]] glm::vec2 gravity() const;
     void SetGravity(glm::vec2 unitsPerSec2);
 
+    /// Continuous collision, on by default: a dynamic body is swept against static and kinematic
+    /// ones so that it cannot pass through them within a step, at the cost of time-of-impact solving
+    /// for every such pair it touches. A world whose bodies move a small part of their size per step
+    /// does without.
+    [[nodiscard]] bool continuousCollision() const;
+    void SetContinuousCollision(bool on);
+
     /// One physics step; the runtime calls it.
     void FixedStep() override;
+
+    /// The Box2D world, read-only: benchmarks copy it into a bare world to weigh the module's cost.
+    [[nodiscard]] const b2World& box2dWorld() const noexcept { return *world; }
+    /// The collider pairs with a trigger that overlapped at the last step.
+    [[nodiscard]] std::size_t triggerPairCount() const noexcept { return triggers.size(); }
 
 private:
     friend class Rigidbody2D;
@@ -58,7 +73,13 @@ private:
     void ApplyMasses();
     void HoldFrozenAxes();
     void WriteBack();
+    /// Notes that the body was created, placed by code or given a new fixture in this step.
+    void MarkPlaced(b2Body& body) const;
+    /// The body's transform's pose, and its world rotation in `rotation`.
+    [[nodiscard]] static Pose2D ReadPose(const Rigidbody2D& rb, glm::quat& rotation);
     [[nodiscard]] std::optional<FixtureShape> Describe(Collider2D& collider) const;
+    /// The inputs of a built collider's shape when it sits on its own body's object, else none.
+    [[nodiscard]] static std::optional<ShapeInputs> InputsOnOwnBody(const Collider2D& collider);
     void Build(Collider2D& collider, const FixtureShape& wanted);
     void Drop(Collider2D& collider);
 
@@ -67,6 +88,7 @@ private:
     std::vector<Rigidbody2D*> bodies;    // registered (enabled, active) rigid bodies
     std::vector<Collider2D*> colliders;  // registered colliders
     TriggerPairs triggers;
+    std::uint64_t steps = 0;  // physics steps so far
 };
 
 }  // namespace Engine

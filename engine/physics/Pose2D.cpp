@@ -7,9 +7,10 @@
 
 namespace Engine {
 
-Pose2D Pose2D::Of(const Transform& transform) {
-    const glm::vec3 position = transform.position();
-    return {{position.x, position.y}, glm::radians(transform.eulerAngles().z)};
+Pose2D Pose2D::Of(const Transform& transform) { return Of(transform.position(), transform.rotation()); }
+
+Pose2D Pose2D::Of(glm::vec3 position, glm::quat rotation) {
+    return {{position.x, position.y}, glm::radians(Transform::ToEuler(rotation).z)};
 }
 
 glm::vec2 Pose2D::ToLocal(glm::vec2 world) const {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <glm/gtc/quaternion.hpp>
 #include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 
 namespace Engine {
 
@@ -14,6 +16,8 @@ struct Pose2D {
 
     /// The transform's world x, y and its z Euler angle.
     [[nodiscard]] static Pose2D Of(const Transform& transform);
+    /// The same from a world position and rotation.
+    [[nodiscard]] static Pose2D Of(glm::vec3 position, glm::quat rotation);
     /// The point `world` seen from this pose's frame (inverse of this pose applied to it).
     [[nodiscard]] glm::vec2 ToLocal(glm::vec2 world) const;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <glm/gtc/quaternion.hpp>
 #include <glm/vec2.hpp>
 
 #include "engine/core/Behaviour.h"
@@ -68,8 +69,9 @@ private:
     int registryIndex = -1;
     glm::vec2 pendingVelocity{0.0f};  // velocity while there is no body
     Pose2D writtenPose;               // the transform's pose as read back after the last write
-    float writtenAngleRad = 0.0f;     // the body's angle at the last write
-    glm::vec2 frozenPosition{0.0f};   // body position before the step, restored on frozen axes
+    glm::quat writtenRotation{1.0f, 0.0f, 0.0f, 0.0f};  // the world rotation writtenPose came from
+    float writtenAngleRad = 0.0f;                       // the body's angle at the last write
+    glm::vec2 frozenPosition{0.0f};  // body position before the step, restored on frozen axes
     bool massDirty = true;
 };
 

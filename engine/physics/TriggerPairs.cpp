@@ -7,7 +7,7 @@
 #include <box2d/b2_world_callbacks.h>
 
 #include <algorithm>
-#include <utility>
+#include <cstdint>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Guard.h"
@@ -16,18 +16,6 @@
 
 namespace Engine {
 namespace {
-
-class CollectFixtures final : public b2QueryCallback {
-public:
-    explicit CollectFixtures(std::vector<b2Fixture*>& out) : out(out) {}
-    bool ReportFixture(b2Fixture* fixture) override {
-        out.push_back(fixture);
-        return true;
-    }
-
-private:
-    std::vector<b2Fixture*>& out;
-};
 
 Collider2D& ColliderOf(b2Fixture& fixture) {
     return *reinterpret_cast<Collider2D*>(fixture.GetUserData().pointer);
@@ -46,116 +34,213 @@ std::uint64_t KeyOf(int a, int b) {
     return (static_cast<std::uint64_t>(high) << 32) | low;
 }
 
+/// The fixture's bounding box at its body's pose now (the broad phase keeps enlarged, swept ones).
+b2AABB BoxOf(const b2Fixture& fixture) {
+    b2AABB box;
+    fixture.GetShape()->ComputeAABB(&box, fixture.GetBody()->GetTransform(), 0);
+    return box;
+}
+
+/// The body did not move by itself in the step and was not placed in it.
+bool Still(const b2Body& body, std::uint64_t step) {
+    return body.GetType() != b2_dynamicBody && body.GetLinearVelocity() == b2Vec2_zero &&
+           body.GetAngularVelocity() == 0.0f && const_cast<b2Body&>(body).GetUserData().pointer != step;
+}
+
+/// The overlaps of one trigger among the broad phase's candidates.
+template <class Candidate>
+class FindOverlaps final : public b2QueryCallback {
+public:
+    FindOverlaps(Collider2D& self, const b2Fixture& fixture, const b2AABB& box, std::uint64_t step,
+                 std::vector<Candidate>& out)
+        : self(self),
+          fixture(fixture),
+          box(box),
+          step(step),
+          selfStill(Still(*fixture.GetBody(), step)),
+          out(out) {}
+
+    bool ReportFixture(b2Fixture* candidate) override {
+        const b2Body& body = *fixture.GetBody();
+        const b2Body& other = *candidate->GetBody();
+        if (&body == &other) return true;
+        if (body.GetType() == b2_staticBody && other.GetType() == b2_staticBody) return true;
+        if (!Meet(fixture, *candidate)) return true;
+        Collider2D& collider = ColliderOf(*candidate);
+        // Two triggers find each other; the one with the lower id keeps the pair.
+        if (candidate->IsSensor() && collider.GetInstanceID() < self.GetInstanceID()) return true;
+        // Neither has moved: the shapes answer as they did at the last step.
+        if (selfStill && Still(other, step)) {
+            out.push_back({&collider, true});
+            return true;
+        }
+        if (!b2TestOverlap(box, BoxOf(*candidate))) return true;
+        if (!b2TestOverlap(fixture.GetShape(), 0, candidate->GetShape(), 0, body.GetTransform(),
+                           other.GetTransform()))
+            return true;
+        out.push_back({&collider, false});
+        return true;
+    }
+
+private:
+    Collider2D& self;
+    const b2Fixture& fixture;
+    const b2AABB& box;
+    std::uint64_t step;
+    bool selfStill;
+    std::vector<Candidate>& out;
+};
+
+/// The behaviours of the object but for its bodies and colliders, which hear nothing of triggers.
 void CollectBehaviours(const GameObject& object, std::vector<Ref<Behaviour>>& out) {
-    for (const auto& component : object.Components())
-        if (auto* behaviour = dynamic_cast<Behaviour*>(component.get())) out.emplace_back(behaviour);
+    for (const auto& component : object.Components()) {
+        Component* raw = component.get();
+        if (dynamic_cast<Collider2D*>(raw) || dynamic_cast<Rigidbody2D*>(raw)) continue;
+        if (auto* behaviour = dynamic_cast<Behaviour*>(raw)) out.emplace_back(behaviour);
+    }
 }
 
 }  // namespace
 
-void TriggerPairs::Collect(const b2World& world, const std::vector<Collider2D*>& colliders) {
-    ++step;
-    CollectFixtures query(found);
+void TriggerPairs::MarkPlaced(b2Body& body, std::uint64_t step) { body.GetUserData().pointer = step; }
+
+bool TriggerPairs::Overlapped(std::uint64_t key) const {
+    const auto it = std::lower_bound(pairs.begin(), pairs.end(), key,
+                                     [](const Pair& pair, std::uint64_t k) { return pair.key < k; });
+    return it != pairs.end() && it->key == key;
+}
+
+void TriggerPairs::Collect(const b2World& world, const std::vector<Collider2D*>& colliders,
+                           std::uint64_t step) {
+    found.clear();
     for (Collider2D* self : colliders) {
-        if (!self->fixture || !self->fixture->IsSensor()) continue;
-        found.clear();
-        world.QueryAABB(&query, self->fixture->GetAABB(0));
-        for (b2Fixture* fixture : found) Consider(*self, *fixture);
+        const b2Fixture* fixture = self->fixture;
+        if (!fixture || !fixture->IsSensor()) continue;
+        const b2AABB box = BoxOf(*fixture);
+        overlaps.clear();
+        FindOverlaps<Candidate> query(*self, *fixture, box, step, overlaps);
+        world.QueryAABB(&query, box);
+        for (const auto& [other, still] : overlaps) {
+            const std::uint64_t key = KeyOf(self->GetInstanceID(), other->GetInstanceID());
+            if (still && !Overlapped(key)) continue;
+            const bool selfFirst = self->GetInstanceID() < other->GetInstanceID();
+            found.push_back({key, selfFirst ? self : other, selfFirst ? other : self, 0, false});
+        }
     }
-    for (auto it = pairs.begin(); it != pairs.end();) {
-        if (it->second.lastSeen == step) {
-            ++it;
+    // Matched with the last step's pairs in key order; the notices go out in the order found.
+    order.resize(found.size());
+    for (std::uint32_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::sort(order.begin(), order.end(),
+              [this](std::uint32_t x, std::uint32_t y) { return found[x].key < found[y].key; });
+    next.clear();
+    ended.clear();
+    events.clear();
+    exits.clear();
+    auto old = pairs.begin();
+    const auto endAll = [&](std::uint64_t below) {
+        for (; old != pairs.end() && old->key < below; ++old) {
+            ended.push_back(std::move(*old));
+            Queue(Phase::Exit, static_cast<std::uint32_t>(ended.size() - 1), ended.back());
+        }
+    };
+    for (const std::uint32_t i : order) {
+        Found& now = found[i];
+        endAll(now.key);
+        now.isNew = old == pairs.end() || old->key != now.key;
+        now.index = static_cast<std::uint32_t>(next.size());
+        if (now.isNew) {
+            next.push_back({now.key, now.a, now.b});
+        } else {
+            next.push_back(std::move(*old++));
+        }
+    }
+    endAll(UINT64_MAX);
+    pairs.swap(next);
+    for (const Found& now : found) {
+        if (now.isNew) Queue(Phase::Enter, now.index, pairs[now.index]);
+        Queue(Phase::Stay, now.index, pairs[now.index]);
+    }
+    events.insert(events.end(), exits.begin(), exits.end());
+}
+
+void TriggerPairs::Queue(Phase phase, std::uint32_t index, const Pair& pair) {
+    for (const bool toA : {true, false}) {
+        Collider2D* self = (toA ? pair.a : pair.b).get();
+        if (phase == Phase::Exit) {
+            exits.push_back({phase, index, toA});
             continue;
         }
-        Queue(Phase::Exit, it->second);
-        it = pairs.erase(it);
+        Refresh(*self);
+        if (phase != Phase::Stay || self->listensForStay) events.push_back({phase, index, toA});
     }
 }
 
-void TriggerPairs::Consider(Collider2D& self, b2Fixture& fixture) {
-    const b2Body& bodyA = *self.fixture->GetBody();
-    const b2Body& bodyB = *fixture.GetBody();
-    if (&bodyA == &bodyB) return;
-    if (bodyA.GetType() == b2_staticBody && bodyB.GetType() == b2_staticBody) return;
-    if (!Meet(*self.fixture, fixture)) return;
-    Collider2D& other = ColliderOf(fixture);
-    const std::uint64_t key = KeyOf(self.GetInstanceID(), other.GetInstanceID());
-    auto it = pairs.find(key);
-    if (it != pairs.end() && it->second.lastSeen == step) return;  // met from the other trigger's side
-    if (!b2TestOverlap(self.fixture->GetShape(), 0, fixture.GetShape(), 0, bodyA.GetTransform(),
-                       bodyB.GetTransform()))
+void TriggerPairs::Refresh(Collider2D& collider) {
+    const GameObject* object = collider.gameObject();
+    const Rigidbody2D* body = collider.fixtureShape.owner;
+    const GameObject* bodyObject = body && body->gameObject() != object ? body->gameObject() : nullptr;
+    const std::uint64_t bodyStamp = bodyObject ? bodyObject->componentsStamp() : 0;
+    if (collider.receiversStamp == object->componentsStamp() && collider.receiversBodyStamp == bodyStamp)
         return;
-    if (it == pairs.end()) {
-        const bool selfFirst = self.GetInstanceID() < other.GetInstanceID();
-        it = pairs.emplace(key, Pair{selfFirst ? &self : &other, selfFirst ? &other : &self}).first;
-        Queue(Phase::Enter, it->second);
-    }
-    it->second.lastSeen = step;
-    Queue(Phase::Stay, it->second);
+    collider.triggerReceivers.clear();
+    CollectBehaviours(*object, collider.triggerReceivers);
+    if (bodyObject) CollectBehaviours(*bodyObject, collider.triggerReceivers);
+    collider.receiversStamp = object->componentsStamp();
+    collider.receiversBodyStamp = bodyStamp;
+    collider.listensForStay = AnyListensForStay(collider);
 }
 
-void TriggerPairs::Queue(Phase phase, const Pair& pair) {
-    for (const auto& [self, other] : {std::pair{&pair.a, &pair.b}, std::pair{&pair.b, &pair.a}})
-        if (phase != Phase::Stay || ListensForStay(**self)) events.push_back({phase, *self, *other});
-}
-
-const std::vector<Ref<Behaviour>>& TriggerPairs::ReceiversOf(Collider2D& collider) {
-    if (collider.receiversStep != step) {
-        collider.triggerReceivers.clear();
-        const GameObject* object = collider.gameObject();
-        CollectBehaviours(*object, collider.triggerReceivers);
-        if (const Rigidbody2D* body = collider.fixtureShape.owner; body && body->gameObject() != object)
-            CollectBehaviours(*body->gameObject(), collider.triggerReceivers);
-        collider.receiversStep = step;
-    }
-    return collider.triggerReceivers;
-}
-
-bool TriggerPairs::ListensForStay(Collider2D& collider) {
-    const auto& all = ReceiversOf(collider);
+bool TriggerPairs::AnyListensForStay(const Collider2D& collider) {
+    const auto& all = collider.triggerReceivers;
     return std::any_of(all.begin(), all.end(), [](const Ref<Behaviour>& receiver) {
         return receiver && receiver->listensForTriggerStay;
     });
 }
 
 void TriggerPairs::Deliver() {
-    std::vector<Event> batch = std::move(events);
-    events.clear();
-    for (const Event& event : batch) {
-        Collider2D* self = event.self.get();
-        if (!self || self->registryIndex < 0) continue;
-        Collider2D* other = event.other.get();
-        if (event.phase != Phase::Exit && (!other || other->registryIndex < 0)) continue;
-        Notify(event.phase, *self, other);
+    for (const Event& event : events) {
+        const Pair& pair = (event.phase == Phase::Exit ? ended : pairs)[event.pair];
+        const Ref<Collider2D>& self = event.toA ? pair.a : pair.b;
+        const Ref<Collider2D>& other = event.toA ? pair.b : pair.a;
+        const Collider2D* receiving = self.get();
+        if (!receiving || receiving->registryIndex < 0) continue;
+        const Collider2D* touched = other.get();
+        if (event.phase != Phase::Exit && (!touched || touched->registryIndex < 0)) continue;
+        Notify(event.phase, self, other);
     }
+    events.clear();
 }
 
-void TriggerPairs::Notify(Phase phase, Collider2D& self, Collider2D* other) {
-    // Copied: a callback may destroy `self` and its list with it.
-    receivers = ReceiversOf(self);
+void TriggerPairs::Notify(Phase phase, const Ref<Collider2D>& self, const Ref<Collider2D>& other) {
     static constexpr const char* kNames[] = {"OnTriggerEnter2D", "OnTriggerStay2D", "OnTriggerExit2D"};
-    // Held by reference: a callback may free the other receivers and the other collider (a scene load).
-    const Ref<Collider2D> otherRef = other;
-    for (std::size_t i = 0; i < receivers.size(); ++i) {
-        Behaviour* receiver = receivers[i].get();
+    // By index, reading `self` again each time: a callback may free it and its list (a scene load),
+    // and the other collider and the other receivers with it.
+    const std::size_t count = self->triggerReceivers.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Collider2D* receiving = self.get();
+        if (!receiving) return;
+        Behaviour* receiver = receiving->triggerReceivers[i].get();
         if (!receiver || !receiver->isActiveAndEnabled()) continue;
         if (phase == Phase::Stay && !receiver->listensForTriggerStay) continue;
-        other = otherRef.get();
-        if (phase != Phase::Exit && !other) return;
+        Collider2D* touched = other.get();
+        if (phase != Phase::Exit && !touched) return;
         Guard(kNames[static_cast<int>(phase)], receiver->name(), [&] {
             switch (phase) {
                 case Phase::Enter:
-                    receiver->OnTriggerEnter2D(other);
+                    receiver->OnTriggerEnter2D(touched);
                     break;
                 case Phase::Stay:
-                    receiver->OnTriggerStay2D(other);
+                    receiver->OnTriggerStay2D(touched);
                     break;
                 case Phase::Exit:
-                    receiver->OnTriggerExit2D(other);
+                    receiver->OnTriggerExit2D(touched);
                     break;
             }
         });
     }
+    // A receiver that ignores stays has just shown it.
+    if (Collider2D* receiving = self.get(); receiving && phase == Phase::Stay)
+        receiving->listensForStay = AnyListensForStay(*receiving);
 }
 
 }  // namespace Engine

@@ -1,9 +1,14 @@
 #include "game/Components/Bullet/Bullet.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <glm/trigonometric.hpp>
+#include <unordered_map>
 
+#include "engine/core/PerRuntime.h"
 #include "engine/core/Random.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -19,6 +24,30 @@ namespace Components::Bullet {
 namespace {
 
 using Manager::MainController;
+
+/// What a collider's object carries for the bullets, found once for each state of its components
+/// and kept: in a crowd every shot enters many followers, friends among them.
+struct Struck {
+    std::uint64_t stamp = 0;
+    Engine::Ref<Followers::Follower> follower;
+    Engine::Ref<Town> town;
+};
+
+/// Struck by collider id. Entries of gone colliders read null and are dropped as the table grows.
+Engine::PerRuntime<std::unordered_map<int, Struck>> struckBy;
+Engine::PerRuntime<std::size_t> pruneAt{256};
+
+const Struck& StruckOf(const Engine::Collider2D& other) {
+    std::unordered_map<int, Struck>& table = *struckBy;
+    if (table.size() >= *pruneAt) {
+        std::erase_if(table, [](const auto& entry) { return !entry.second.follower && !entry.second.town; });
+        *pruneAt = std::max<std::size_t>(256, table.size() * 2);
+    }
+    Struck& found = table[other.GetInstanceID()];
+    if (const std::uint64_t stamp = other.gameObject()->componentsStamp(); found.stamp != stamp)
+        found = {stamp, other.GetComponent<Followers::Follower>(), other.GetComponent<Town>()};
+    return found;
+}
 
 /// A chance (fraction of 1) passes when chance x 100 >= a fresh draw in [0, 100): a chance of 0
 /// still passes one time in a hundred.
@@ -53,28 +82,32 @@ float Bullet::Fly() {
 }
 
 bool Bullet::Hit(const Engine::Collider2D* other, bool isMelee) {
-    auto* follower = other->GetComponent<Followers::Follower>();
-    auto* town = other->GetComponent<Town>();
+    // A shot used up by a hit goes at the end of the frame; until then it may still enter others
+    // (two followers in one step), and it must not hurt them.
+    if (gameObject()->IsDestroyPending()) return false;
+    const Struck& struck = StruckOf(*other);
+    Followers::Follower* follower = struck.follower.get();
+    Town* town = struck.town.get();
     if (!follower && !town) return false;
     // Rolled before the side test: a friend's contact spends a draw too.
     const bool crit = IsCritical();
     const float damage = crit ? Attack * 2.0f : Attack;
     MainController* root = MainController::Instance();
     Manager::GameManager* run = root->GameManager();
-    const glm::vec3 at = other->transform()->position();
+    const auto at = [other] { return other->transform()->position(); };  // only for the marks
     if (follower && follower->CurStateData.IsPlayer != IsPlayer) {
         if (isMelee && follower->CurStateData.IsFlyer) return false;
         if (IsMiss(*follower)) {
-            run->ShowMiss(at);
+            run->ShowMiss(at());
             return false;
         }
         root->AudioManager()->PlaySound(Manager::SoundType::Hit);
-        if (crit) run->ShowCritical(at);
+        if (crit) run->ShowCritical(at());
         follower->TakeDamage(damage);
         return true;
     }
     if (town && town->isPlayer != IsPlayer) {
-        if (crit) run->ShowCritical(at);
+        if (crit) run->ShowCritical(at());
         root->AudioManager()->PlaySound(Manager::SoundType::Hit);
         town->TakeDamage(damage);
         return true;

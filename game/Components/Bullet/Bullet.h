@@ -37,7 +37,8 @@ protected:
     /// Flies along `dir` at Speed, its local -x axis pointing along the flight.
     void Launch(glm::vec3 dir);
     /// Resolves a contact with `other`; true when it dealt damage (the bullet is then used up).
-    /// `isMelee`: a melee shooter's bullet passes enemy flyers.
+    /// `isMelee`: a melee shooter's bullet passes enemy flyers. A bullet on its way out (destroyed,
+    /// as a used-up one is) deals nothing more.
     bool Hit(const Engine::Collider2D* other, bool isMelee);
     /// Adds a frame's flight to LifeDis and returns it.
     float Fly();

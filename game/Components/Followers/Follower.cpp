@@ -122,7 +122,8 @@ void Follower::ChangeState(State state) {
 
 void Follower::DoStateAnim() {
     if (CurState == State::Attack) {
-        StartCoroutine(DoAttack());
+        // A new cycle ends at once while one runs: only start it when none does.
+        if (!isAttacking) StartCoroutine(DoAttack());
     } else if (CurState == State::Move && LastState != State::Move) {
         spine->state().SetAnimation(0, Anim::Walk, true);
     }

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <glm/geometric.hpp>
+#include <iterator>
+#include <limits>
 #include <string>
+#include <tuple>
 
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
@@ -107,33 +110,65 @@ Followers::Follower* FightManager::GetClosestFollower(const Followers::Follower*
 
 Followers::Follower* FightManager::Closest(glm::vec3 from, bool isPlayer, bool skipFlyers) const {
     ReadPositions();
-    // One walk in summon order: a later follower wins only when strictly nearer.
-    Followers::Follower* nearest = nullptr;
+    // The nearest by 3D distance, ties to the one summoned first, as a walk in summon order would
+    // find it: from the asker's x outward on both sides, nearest x first, until the x distance
+    // alone exceeds the best distance (with a margin for rounding).
+    const std::vector<Seen>& seen = isPlayer ? enemySeen : playerSeen;
+    auto right = std::lower_bound(seen.begin(), seen.end(), from.x,
+                                  [](const Seen& s, float x) { return s.position.x < x; });
+    auto left = right;
+    const Seen* nearest = nullptr;
     float best = 0.0f;
-    for (const Seen& seen : isPlayer ? enemySeen : playerSeen) {
-        if (skipFlyers && seen.follower->CurStateData.IsFlyer) continue;
-        const float d = glm::distance(from, seen.position);
-        if (!nearest || d < best) {
-            nearest = seen.follower;
+    constexpr float kFar = std::numeric_limits<float>::infinity();
+    while (left != seen.begin() || right != seen.end()) {
+        const float toLeft = left != seen.begin() ? from.x - std::prev(left)->position.x : kFar;
+        const float toRight = right != seen.end() ? right->position.x - from.x : kFar;
+        if (nearest && std::min(toLeft, toRight) > best * 1.0001f + 1e-6f) break;
+        const Seen& candidate = toLeft <= toRight ? *--left : *right++;
+        if (skipFlyers && candidate.follower->CurStateData.IsFlyer) continue;
+        const float d = glm::distance(from, candidate.position);
+        if (!nearest || d < best || (d == best && candidate.order < nearest->order)) {
+            nearest = &candidate;
             best = d;
         }
     }
-    return nearest;
+    return nearest ? nearest->follower : nullptr;
 }
 
 void FightManager::ReadPositions() const {
     const std::uint64_t change = Engine::Transform::changeCount();
     const int frame = Engine::Time::frameCount();
     if (seenAtChange == change && seenAtFrame == frame) return;
-    for (auto [list, seen] :
-         {std::pair{&playerFollowers, &playerSeen}, std::pair{&enemyFollowers, &enemySeen}}) {
-        seen->clear();
-        for (const Engine::Ref<Followers::Follower>& entry : *list)
-            if (Followers::Follower* follower = entry.get())
-                seen->push_back({follower, follower->transform()->position()});
+    if (seenAtChange == 0 || MovedSinceRead()) {
+        for (auto [list, read, seen] : {std::tuple{&playerFollowers, &playerRead, &playerSeen},
+                                        std::tuple{&enemyFollowers, &enemyRead, &enemySeen}}) {
+            read->clear();
+            seen->clear();
+            for (const Engine::Ref<Followers::Follower>& entry : *list) {
+                Followers::Follower* follower = entry.get();
+                const glm::vec3 at = follower ? follower->transform()->position() : glm::vec3(0.0f);
+                read->push_back({follower, at});
+                if (follower) seen->push_back({follower, at, static_cast<int>(read->size())});
+            }
+            std::sort(seen->begin(), seen->end(),
+                      [](const Seen& a, const Seen& b) { return a.position.x < b.position.x; });
+        }
     }
     seenAtChange = change;
     seenAtFrame = frame;
+}
+
+bool FightManager::MovedSinceRead() const {
+    for (auto [list, read] :
+         {std::pair{&playerFollowers, &playerRead}, std::pair{&enemyFollowers, &enemyRead}}) {
+        if (list->size() != read->size()) return true;
+        for (std::size_t i = 0; i < list->size(); ++i) {
+            const Followers::Follower* follower = (*list)[i].get();
+            if (follower != (*read)[i].follower) return true;
+            if (follower && follower->transform()->position() != (*read)[i].position) return true;
+        }
+    }
+    return false;
 }
 
 void FightManager::RemoveFollower(const Followers::Follower* follower) {

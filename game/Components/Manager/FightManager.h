@@ -73,16 +73,25 @@ private:
     [[nodiscard]] FollowerData GetRandomItem(const EnemyDic& dic) const;
     /// The walk of both nearest-follower queries; `skipFlyers` for melee askers.
     [[nodiscard]] Followers::Follower* Closest(glm::vec3 from, bool isPlayer, bool skipFlyers) const;
-    /// A live listed follower with its world position as last read. The pointer holds while the
-    /// change count and the frame stand still: a destroyed object leaves the hierarchy, which
-    /// moves the count, and a pending destroy reads alive until the end of the frame.
+    /// A live listed follower with its world position as last read and its place in its side's
+    /// summon order. The pointer holds while the change count and the frame stand still: a
+    /// destroyed object leaves the hierarchy, which moves the count, and a pending destroy reads
+    /// alive until the end of the frame.
     struct Seen {
         Followers::Follower* follower;
         glm::vec3 position;
+        int order;
     };
-    /// Both sides' live followers in summon order with their positions, read anew only once a
-    /// transform, a list or the frame has changed since the last read.
+    /// Both sides' live followers with their positions, by x, looked at again only once a
+    /// transform, a list or the frame has changed since the last look, and read and sorted anew
+    /// only when a follower has moved, died or joined since.
     void ReadPositions() const;
+    /// A listed follower (null once destroyed) and its position, in list order, as last read.
+    struct Read {
+        const Followers::Follower* follower;
+        glm::vec3 position;
+    };
+    [[nodiscard]] bool MovedSinceRead() const;
 
     static inline Engine::PerRuntime<Engine::Ref<FightManager>> instance{};
 
@@ -95,10 +104,13 @@ private:
     Engine::Ref<Engine::GameObject> noTouch;
     std::vector<Engine::Ref<Followers::Follower>> playerFollowers;  // in summon order
     std::vector<Engine::Ref<Followers::Follower>> enemyFollowers;
-    // Every follower asks for its nearest enemy each frame; reading each position once per
-    // stand-still instead of once per asker keeps a crowded frame cheap.
+    // Every follower asks for its nearest enemy each frame; reading and sorting the positions once
+    // per stand-still, and walking out from the asker's x, keeps a crowded frame from growing with
+    // the square of the crowd.
     mutable std::vector<Seen> playerSeen;
     mutable std::vector<Seen> enemySeen;
+    mutable std::vector<Read> playerRead;
+    mutable std::vector<Read> enemyRead;
     mutable std::uint64_t seenAtChange = 0;  // 0: never read, or a list changed since
     mutable int seenAtFrame = 0;
     float enemyCallTimer = 0.0f;

@@ -176,6 +176,29 @@ TEST(Trigger, AListenerBesideBehavioursThatIgnoreStaysHearsEveryStay) {
     ExpectEnterStaysExit(journal, "still");
 }
 
+TEST(Trigger, ReceiversAddedOrRemovedWhileOverlappingHearFromTheNextStepOnOrNoMore) {
+    std::vector<Call> journal;
+    PhysicsScene scene;
+    GameObject* zone = scene.Object("zone", {0.0f, 0.0f});
+    PhysicsScene::Box(zone, {1.0f, 1.0f}, true);
+    GameObject* holder = scene.Object("holder", {0.2f, 0.0f});
+    PhysicsScene::Body(holder, RigidbodyType2D::Kinematic);
+    GameObject* part = scene.Object("part", {0.0f, 0.0f}, holder->transform());
+    PhysicsScene::Box(part, {0.5f, 0.5f}, false);
+    scene.Steps(3);  // the pair stands, its receivers gathered
+    Recorder* onZone = Record(zone, journal);
+    Record(holder, journal);  // on the body's object, beside the collider's
+    scene.Steps(1);
+    const int addedAt = Time::frameCount();
+    Object::Destroy(onZone);
+    scene.Steps(3);
+    std::vector<int> zoneStays, holderStays;
+    for (const Call& call : journal)
+        (call.receiver == "zone" ? zoneStays : holderStays).push_back(call.frame);
+    EXPECT_EQ(zoneStays, std::vector<int>({addedAt, addedAt + 1})) << "heard once added, until destroyed";
+    EXPECT_EQ(holderStays, std::vector<int>({addedAt, addedAt + 1, addedAt + 2, addedAt + 3}));
+}
+
 TEST(Trigger, SolidPairsReportNothing) {
     std::vector<Call> journal;
     PhysicsScene scene;
@@ -405,6 +428,38 @@ TEST(Trigger, StaticTriggerMovedInCodeFollowsItsTransform) {
     strike->transform()->SetPosition({5.0f, 5.5f, 0.0f});
     scene.Steps(1);
     EXPECT_EQ(Only(journal, "follower", "Enter").size(), 1u);
+}
+
+TEST(Trigger, TwoStillBodiesAreTestedAgainOnceEitherIsPlacedInCodeOrReshaped) {
+    std::vector<Call> journal;
+    PhysicsScene scene;
+    GameObject* held = scene.Object("held", {0.0f, 0.0f});
+    PhysicsScene::Body(held, RigidbodyType2D::Kinematic);  // no velocity: moves only when placed
+    PhysicsScene::Box(held, {1.0f, 1.0f}, false);
+    Record(held, journal);
+    GameObject* zone = scene.Object("zone", {0.7f, 0.0f});
+    BoxCollider2D* area = PhysicsScene::Box(zone, {1.0f, 1.0f}, true);
+    const auto phases = [&journal] {
+        std::vector<std::string> out;
+        for (const Call& call : journal)
+            if (call.phase != "Stay") out.push_back(call.phase);
+        journal.clear();
+        return out;
+    };
+    scene.Steps(2);
+    EXPECT_EQ(phases(), std::vector<std::string>({"Enter"}));
+    held->transform()->SetPosition({3.0f, 0.0f, 0.0f});  // the body, placed away
+    scene.Steps(2);
+    EXPECT_EQ(phases(), std::vector<std::string>({"Exit"}));
+    held->transform()->SetPosition({0.0f, 0.0f, 0.0f});
+    scene.Steps(2);
+    EXPECT_EQ(phases(), std::vector<std::string>({"Enter"}));
+    area->size = {0.1f, 0.1f};  // the trigger, shrunk off it where it stands
+    scene.Steps(2);
+    EXPECT_EQ(phases(), std::vector<std::string>({"Exit"}));
+    zone->transform()->SetPosition({0.0f, 0.0f, 0.0f});  // and placed back onto it
+    scene.Steps(2);
+    EXPECT_EQ(phases(), std::vector<std::string>({"Enter"}));
 }
 
 TEST(Trigger, TemplatesNeverTakePartAndTheirClonesDo) {

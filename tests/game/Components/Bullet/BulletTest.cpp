@@ -1,8 +1,9 @@
-// Bullets and hit rules: the melee-against-flyer rule, the dodge, the piercing distance and the
-// strike's damage window.
+// Bullets and hit rules: the melee-against-flyer rule, the dodge, the piercing distance, the
+// strike's damage window and one hit per used-up shot.
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/core/Random.h"
 #include "game/Components/Bullet/PenetrateBullet.h"
@@ -90,6 +91,32 @@ TEST_F(BulletTest, AStrikeHitsAFlyerOnceInTheWindowItsEventOpens) {
     const float hurt = flyer->CurStateData.MaxHealth - flyer->CurStateData.CurHealth;
     EXPECT_TRUE(hurt == imp->CurStateData.Attack || hurt == 2.0f * imp->CurStateData.Attack) << hurt;
     EXPECT_TRUE(battle.Shots<Components::Bullet::SpineBullet>().empty()) << "used up by its first hit";
+}
+
+/// Followers of `targets` hurt so far.
+int Hurt(const std::vector<Follower*>& targets) {
+    int hurt = 0;
+    for (const Follower* target : targets)
+        if (target->CurStateData.CurHealth < target->CurStateData.MaxHealth) ++hurt;
+    return hurt;
+}
+
+TEST_F(BulletTest, AShotUsedUpByItsFirstHitHurtsNoOneElseItEntersInTheSameStep) {
+    Follower* shooter = battle.Summon("Imp", true, {-3.0f, -1.0f, 0.0f});
+    shooter->SetEnabled(false);
+    const std::vector<Follower*> stacked = {Target("PaperMan", {0.0f, -1.0f, 0.0f}),
+                                            Target("PaperMan", {0.0f, -1.0f, 0.0f})};
+    auto* shot = Shot<Components::Bullet::SingleBullet>("BulletSoul", {0.0f, -0.6f, 0.0f});
+    shot->SetData(*shooter, {0.0f, 0.0f, 0.0f});  // still, inside both from the first step on
+    battle.game.Run(0.05);
+    EXPECT_EQ(Hurt(stacked), 1) << "a straight shot";
+
+    const std::vector<Follower*> struck = {Target("PaperMan", {2.0f, -1.0f, 0.0f}),
+                                           Target("PaperMan", {2.0f, -1.0f, 0.0f})};
+    auto* strike = Shot<Components::Bullet::SpineBullet>("Strike", {0.0f, 0.0f, 0.0f});
+    strike->SetData(*shooter, struck.front()->transform(), {1.0f, 0.0f, 0.0f});
+    battle.game.Run(1.0);  // past its event: its window opens with both inside
+    EXPECT_EQ(Hurt(struck), 1) << "a strike";
 }
 
 /// A seed whose first draw in [0, 100) is `wanted`.

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <glm/geometric.hpp>
+#include <random>
 #include <set>
 #include <vector>
 
@@ -102,6 +104,47 @@ TEST(FightManager, AMeleeAskerIgnoresFlyersARangedOneFindsThem) {
     ASSERT_TRUE(imp->CurStateData.IsMelee());
     EXPECT_EQ(battle.manager()->GetClosestFollower(imp, true), nullptr);
     EXPECT_EQ(battle.manager()->GetClosestFollower(paper, true), lantern);
+}
+
+TEST(FightManager, TheNearestOfACrowdIsTheOneAWalkInSummonOrderFinds) {
+    BattleWorld battle;
+    std::mt19937 draw(7);
+    std::uniform_real_distribution<float> x(-4.0f, 4.0f);
+    std::uniform_real_distribution<float> y(-3.0f, 3.0f);
+    // A crowd with flyers, twins on one spot and pairs mirrored about an asker's x (equal distances).
+    std::vector<Follower*> enemies;
+    for (int i = 0; i < 60; ++i) {
+        const glm::vec3 at{x(draw), y(draw), 0.0f};
+        enemies.push_back(battle.Summon(i % 4 == 0 ? "LanternGhost" : "PaperMan", false, at));
+        if (i % 10 == 0) enemies.push_back(battle.Summon("PaperMan", false, at));
+        if (i % 10 == 5) enemies.push_back(battle.Summon("PaperMan", false, {-at.x, at.y, 0.0f}));
+    }
+    Follower* melee = battle.Summon("Imp", true, {0.0f, 0.0f, 0.0f});
+    Follower* ranged = battle.Summon("PaperMan", true, {0.0f, 0.0f, 0.0f});
+    const auto walk = [&enemies](glm::vec3 from, bool skipFlyers) {
+        Follower* nearest = nullptr;
+        float best = 0.0f;
+        for (Follower* enemy : enemies) {
+            if (skipFlyers && enemy->CurStateData.IsFlyer) continue;
+            const float d = glm::distance(from, enemy->transform()->position());
+            if (!nearest || d < best) {
+                nearest = enemy;
+                best = d;
+            }
+        }
+        return nearest;
+    };
+    std::vector<glm::vec3> askers{{0.0f, 0.0f, 0.0f}, {-9.0f, 0.0f, 0.0f}, {9.0f, 2.0f, 0.0f}};
+    for (int i = 0; i < 40; ++i) askers.push_back({x(draw), y(draw), 0.0f});
+    for (Follower* enemy : enemies)
+        askers.push_back(enemy->transform()->position() + glm::vec3(0.0f, 0.5f, 0.0f));
+    for (const glm::vec3& at : askers) {
+        for (Follower* asker : {melee, ranged}) {
+            asker->transform()->SetPosition(at);
+            EXPECT_EQ(battle.manager()->GetClosestFollower(asker, true), walk(at, asker == melee))
+                << (asker == melee ? "melee" : "ranged") << " at " << at.x << ", " << at.y;
+        }
+    }
 }
 
 TEST(FightManager, TheFirstFallEndsTheBattleOnceAndLaterHitsChangeOnlyTheNumbers) {
