@@ -69,6 +69,9 @@ float RowReader::Float(const char* field, ValueRange range) const {
         shown << written;
         Fail(field, "must be " + range.Describe() + ", not " + shown.str());
     }
+    // A number too small for a float reads as 0, which the range above may have refused.
+    if (*number == 0.0f && value.get<double>() != 0.0)
+        Fail(field, "too small for a float: write 0 or a larger number");
     return *number;
 }
 

@@ -83,11 +83,15 @@ std::filesystem::path AtomicFile::SetAside(const std::filesystem::path& path, st
 }
 
 void AtomicFile::RemoveLeftovers(const std::filesystem::path& folder) {
+    // A folder that cannot be listed, or a read error part way, ends the clean-up: the leftovers
+    // are only files, and the next start tries again.
     std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
         std::error_code ignored;
-        if (entry.is_directory(ignored) && !entry.is_symlink(ignored)) continue;
-        if (IsTemporaryName(entry.path().filename().string())) std::filesystem::remove(entry.path(), ignored);
+        if (entry->is_directory(ignored) && !entry->is_symlink(ignored)) continue;
+        if (IsTemporaryName(entry->path().filename().string()))
+            std::filesystem::remove(entry->path(), ignored);
     }
 }
 

@@ -195,6 +195,8 @@ void PhysicsModule::SyncBodies() {
         b2Body& body = *rb->body;
         if (const b2BodyType type = WantedType(*rb); body.GetType() != type) {
             body.SetType(type);
+            // A body turned from static meets triggers it was never tested against as static.
+            MarkPlaced(body);
             rb->massDirty = true;
         }
         if (const bool fixed = HasFlag(rb->constraints, RigidbodyConstraints2D::FreezeRotation);

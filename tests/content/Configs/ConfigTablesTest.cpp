@@ -247,6 +247,9 @@ TEST(ConfigTables, AValueOutOfItsTypeOrItsSenseStopsTheLoadNamingTheRowAndField)
         {"FollowerConfigs.json", "/configs/1/speed", 3.4e38,
          "row 2: field 'speed': must be above 0, at most 50, not 3\\.4e\\+38"},
         {"BasicConfig.json", "/carSpeed", 51, "field 'carSpeed': must be above 0, at most 50, not 51"},
+        // Above 0 as written, but 0 as a float: the car would never arrive.
+        {"BasicConfig.json", "/carSpeed", 1e-50, "field 'carSpeed': too small for a float"},
+        {"FollowerConfigs.json", "/configs/1/speed", 1e-50, "row 2: field 'speed': too small for a float"},
         {"PlayerConfigs.json", "/configs/2/skillConfig/range", 2147483647,
          "row 3: field 'skillConfig\\.range': must be from 0 to 100"},
         {"FollowerConfigs.json", "/configs/0/range", 1e30, "row 1: field 'range': must be from 0 to 100"},

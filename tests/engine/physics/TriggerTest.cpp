@@ -430,11 +430,11 @@ TEST(Trigger, StaticTriggerMovedInCodeFollowsItsTransform) {
     EXPECT_EQ(Only(journal, "follower", "Enter").size(), 1u);
 }
 
-TEST(Trigger, TwoStillBodiesAreTestedAgainOnceEitherIsPlacedInCodeOrReshaped) {
+TEST(Trigger, TwoStillBodiesAreTestedAgainOnceEitherIsPlacedReshapedOrRetyped) {
     std::vector<Call> journal;
     PhysicsScene scene;
     GameObject* held = scene.Object("held", {0.0f, 0.0f});
-    PhysicsScene::Body(held, RigidbodyType2D::Kinematic);  // no velocity: moves only when placed
+    Rigidbody2D* body = PhysicsScene::Body(held, RigidbodyType2D::Kinematic);  // moves only when placed
     PhysicsScene::Box(held, {1.0f, 1.0f}, false);
     Record(held, journal);
     GameObject* zone = scene.Object("zone", {0.7f, 0.0f});
@@ -458,6 +458,12 @@ TEST(Trigger, TwoStillBodiesAreTestedAgainOnceEitherIsPlacedInCodeOrReshaped) {
     scene.Steps(2);
     EXPECT_EQ(phases(), std::vector<std::string>({"Exit"}));
     zone->transform()->SetPosition({0.0f, 0.0f, 0.0f});  // and placed back onto it
+    scene.Steps(2);
+    EXPECT_EQ(phases(), std::vector<std::string>({"Enter"}));
+    body->bodyType = RigidbodyType2D::Static;  // two static sides never meet
+    scene.Steps(2);
+    EXPECT_EQ(phases(), std::vector<std::string>({"Exit"}));
+    body->bodyType = RigidbodyType2D::Kinematic;  // and meet again once one of them is not
     scene.Steps(2);
     EXPECT_EQ(phases(), std::vector<std::string>({"Enter"}));
 }
