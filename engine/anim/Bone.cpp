@@ -1,6 +1,9 @@
 #include "engine/anim/Bone.h"
 
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <glm/trigonometric.hpp>
 
 namespace Engine {
@@ -10,8 +13,16 @@ Bone::Bone(const BoneData& data, Bone* parent) : setup(&data), parentBone(parent
 void Bone::SetToSetupPose() noexcept { static_cast<LocalPose&>(*this) = *setup; }
 
 void Bone::UpdateWorldTransform() noexcept {
-    const glm::mat3 local = Matrix();
-    world = parentBone ? parentBone->world * local : local;
+    // Compared bit for bit: a -0 rotation is not a 0 one to the matrix.
+    const auto bits = [](const LocalPose& pose) { return std::bit_cast<std::array<std::uint32_t, 5>>(pose); };
+    const bool posed = !current || bits(*this) != bits(applied);
+    if (posed) {
+        applied = *this;
+        local = Matrix();
+    }
+    moved = posed || (parentBone && parentBone->moved);
+    if (moved) world = parentBone ? parentBone->world * local : local;
+    current = true;
 }
 
 float Bone::worldRotation() const noexcept {

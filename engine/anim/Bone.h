@@ -24,7 +24,9 @@ public:
 
     /// Resets the local pose to the setup pose.
     void SetToSetupPose() noexcept;
-    /// Recomputes the world transform from the parent's (which must be current) and the local pose.
+    /// Brings the world transform up to date with the parent's (which must be current) and the
+    /// local pose. Many bones of an animated skeleton hold still from frame to frame: a bone whose
+    /// local pose (bit for bit) and parent did not change keeps what it had.
     void UpdateWorldTransform() noexcept;
 
     /// Bone space to skeleton space, as of the last UpdateWorldTransform.
@@ -41,6 +43,10 @@ private:
     const BoneData* setup;
     Bone* parentBone;
     glm::mat3 world{1.0f};
+    LocalPose applied;      // the local pose `local` was made from
+    glm::mat3 local{1.0f};  // its matrix
+    bool current = false;   // `applied`, `local` and `world` are set
+    bool moved = false;     // `world` changed at the last update
 };
 
 }  // namespace Engine
