@@ -9,11 +9,14 @@ namespace Engine {
 Animation::Animation(std::string name, float duration, std::vector<Timeline> timelines)
     : animationName(std::move(name)), durationSec(duration), lines(std::move(timelines)) {}
 
-void Animation::Apply(Skeleton& skeleton, float timeSec) const {
+void Animation::Apply(Skeleton& skeleton, float timeSec, Part part) const {
     auto& bones = skeleton.bones();
     auto& slots = skeleton.slots();
+    const bool toBones = part != Part::Colors;
+    const bool toColors = part != Part::Bones;
     for (const Timeline& line : lines) {
         if (line.isEventTimeline() || line.keys.empty()) continue;
+        if (line.type == TimelineType::Color ? !toColors : !toBones) continue;
         const glm::vec4 value = line.ValueAt(timeSec);
         const auto target = static_cast<std::size_t>(line.target);
         if (line.type == TimelineType::Color) {

@@ -20,8 +20,11 @@ public:
     /// Timelines in stored order (value and event timelines mixed as the file lists them).
     [[nodiscard]] const std::vector<Timeline>& timelines() const noexcept { return lines; }
 
-    /// Poses the skeleton's timed bones and slots at `timeSec` (0..duration) over what they hold.
-    void Apply(Skeleton& skeleton, float timeSec) const;
+    /// What an Apply writes.
+    enum class Part { Bones = 1, Colors = 2, All = 3 };
+    /// Poses the skeleton's timed bones and slots (or only `part` of them) at `timeSec`
+    /// (0..duration) over what they hold.
+    void Apply(Skeleton& skeleton, float timeSec, Part part = Part::All) const;
     /// Appends the events with afterSec < time <= untilSec, ordered by time, then by timeline order.
     void CollectEvents(float afterSec, float untilSec, std::vector<const AnimationEvent*>& out) const;
 

@@ -255,4 +255,10 @@ void AnimationState::Apply(Skeleton& skeleton) const {
         if (entry && entry->delayLeft <= 0.0f) entry->played->Apply(skeleton, entry->animationTime());
 }
 
+void AnimationState::Posings(std::vector<Posing>& out) const {
+    out.clear();
+    for (const auto& entry : tracks)
+        if (entry && entry->delayLeft <= 0.0f) out.push_back({entry->played, entry->animationTime()});
+}
+
 }  // namespace Engine

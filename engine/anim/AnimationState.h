@@ -60,6 +60,13 @@ public:
     static constexpr int kMaxLoopsPerUpdate = 16;
     /// Poses the skeleton: bones from their setup pose, then each track's animation at its time.
     void Apply(Skeleton& skeleton) const;
+    /// An animation in play and its pose time.
+    struct Posing {
+        const Animation* animation;
+        float timeSec;
+    };
+    /// What Apply poses now, track by track, into `out` (cleared first).
+    void Posings(std::vector<Posing>& out) const;
 
     /// Notifications of every entry of every track, after the entry's own listeners.
     Event<TrackEntry&> onStart{"onStart handler"}, onInterrupt{"onInterrupt handler"}, onEnd{"onEnd handler"},

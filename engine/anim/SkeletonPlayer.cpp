@@ -10,6 +10,7 @@ void SkeletonPlayer::Prepare(const std::shared_ptr<const SkeletonData>& data) {
     prepared = data;
     pose = data ? std::make_unique<Skeleton>(data) : nullptr;
     tracks = std::make_unique<AnimationState>(data);
+    posed = true;
     if (begun && data) PlayStart();
 }
 
@@ -26,9 +27,11 @@ void SkeletonPlayer::PlayStart() {
     if (!startAnimation.empty()) tracks->SetAnimation(0, startAnimation, startLoop);
     tracks->Apply(*pose);
     pose->UpdateWorldTransform();
+    posed = true;
 }
 
 glm::vec2 SkeletonPlayer::BonePosition(std::string_view boneName, std::string_view who) const {
+    Pose();
     const Bone* bone = pose ? pose->FindBone(boneName) : nullptr;
     if (!bone) {
         Debug::LogError(
@@ -42,12 +45,26 @@ glm::vec2 SkeletonPlayer::BonePosition(std::string_view boneName, std::string_vi
 void SkeletonPlayer::Advance(float deltaSec) {
     tracks->Update(deltaSec);
     if (!pose) return;
-    tracks->Apply(*pose);
+    // Colours are left by one animation for the next to keep where it has no colour timeline, so
+    // each Advance's must be posed; bones start from the setup pose each time.
+    tracks->Posings(due);
+    for (const AnimationState::Posing& playing : due)
+        playing.animation->Apply(*pose, playing.timeSec, Animation::Part::Colors);
+    posed = false;
+}
+
+void SkeletonPlayer::Pose() const noexcept {
+    if (posed) return;
+    posed = true;
+    pose->SetBonesToSetupPose();
+    for (const AnimationState::Posing& playing : due)
+        playing.animation->Apply(*pose, playing.timeSec, Animation::Part::Bones);
     pose->UpdateWorldTransform();
 }
 
 void SkeletonPlayer::Draw(RenderContext& context, const glm::mat3& skeletonToSpace, Color tint) const {
     if (!pose) return;
+    Pose();
     for (const Slot& slot : pose->slots()) {
         const Attachment* attachment = pose->GetAttachment(slot);
         if (!attachment || !attachment->sprite) continue;

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/anim/AnimationState.h"
 #include "engine/anim/Skeleton.h"
@@ -26,8 +27,11 @@ public:
     /// Makes the skeleton and state for `data` unless they were made for it already (a new data
     /// replaces both: entries of the old state read as disposed; after Begin, the start is replayed).
     void Prepare(const std::shared_ptr<const SkeletonData>& data);
-    /// The skeleton, or nullptr without data.
-    [[nodiscard]] Skeleton* skeleton() const noexcept { return pose.get(); }
+    /// The skeleton, posed as of the last Advance, or nullptr without data.
+    [[nodiscard]] Skeleton* skeleton() const noexcept {
+        Pose();
+        return pose.get();
+    }
     /// The state; without data it refuses every animation with an error line.
     [[nodiscard]] AnimationState& state() const noexcept { return *tracks; }
 
@@ -38,7 +42,9 @@ public:
     /// component's description and answers the skeleton origin.
     [[nodiscard]] glm::vec2 BonePosition(std::string_view boneName, std::string_view who) const;
 
-    /// Advances the state by deltaSec, then poses the skeleton and its world transforms.
+    /// Advances the state by deltaSec, then poses the skeleton and its world transforms. The slots'
+    /// colours are posed at once; the bones, which only drawing and code reading the skeleton see,
+    /// when they are first read, from the animations and times of this Advance.
     void Advance(float deltaSec);
     /// Draws every slot's attachment in draw order. skeletonToSpace maps skeleton units to the
     /// drawing space; tint multiplies each slot's colour.
@@ -46,6 +52,8 @@ public:
 
 private:
     void PlayStart();
+    /// Poses the bones and their world transforms as the last Advance left them, if not done yet.
+    void Pose() const noexcept;
 
     std::shared_ptr<const SkeletonData> prepared;
     bool begun = false;
@@ -54,6 +62,9 @@ private:
     bool startLoop = true;
     std::unique_ptr<Skeleton> pose;
     std::unique_ptr<AnimationState> tracks = std::make_unique<AnimationState>(nullptr);
+    // A headless frame reads few skeletons: posing the bones waits until they are read.
+    mutable std::vector<AnimationState::Posing> due;  // what the last Advance poses
+    mutable bool posed = true;                        // the bones are posed from `due`
 };
 
 }  // namespace Engine

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <glm/trigonometric.hpp>
 #include <map>
 #include <string>
 #include <vector>
@@ -75,6 +77,25 @@ TEST_F(SkeletonAnimationTest, BoneWorldPositionGoesThroughTheObjectsTransform) {
     EXPECT_EQ(log.Errors(), std::vector<std::string>{
                                 "SkeletonAnimation on 'Figure': no bone named 'tail' in skeleton 'tester'"});
     EXPECT_NEAR(missing.x, 1.0f, 1e-5f);
+}
+
+TEST_F(SkeletonAnimationTest, ReadingTheSkeletonLateShowsTheFramesPoseAndColoursCarryOver) {
+    // Bones are read as the frame's update posed them, whatever the tracks did since.
+    const auto attack = figure->state().SetAnimation(0, "attack", false);
+    runtime.StepFrames(24);  // 0.4 s: the arm turned 36 degrees more, the hand's step not reached
+    attack->SetTrackTime(0.9f);
+    figure->state().SetAnimation(0, "die", false);
+    const Bone& hand = *figure->skeleton()->FindBone("hand");
+    EXPECT_NEAR(hand.worldX(), 100.0f + 50.0f * std::cos(glm::radians(126.0f)), 1e-2f);
+    EXPECT_NEAR(hand.worldY(), 50.0f * std::sin(glm::radians(126.0f)), 1e-2f);
+
+    // A colour one animation set stays while the next one, without a colour timeline, plays.
+    figure->state().SetAnimation(0, "walk", true);
+    runtime.StepFrames(15);  // a quarter second: halfway to black
+    figure->state().SetAnimation(0, "die", false);
+    runtime.StepFrames(5);
+    EXPECT_NEAR(figure->skeleton()->FindSlot("body")->color.r, 0.5f, 1e-2f);
+    EXPECT_NEAR(figure->skeleton()->FindBone("hand")->worldY(), 50.0f, 1e-3f);  // "die" times no bone
 }
 
 TEST_F(SkeletonAnimationTest, DrawsEachSlotsAttachmentInDrawOrderAndASkinSwapChangesThePicture) {
