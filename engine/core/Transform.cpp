@@ -63,8 +63,11 @@ glm::mat4 Transform::localToWorldMatrix() const {
 }
 
 glm::vec3 Transform::position() const {
+    if (positionAtChange == changes) return worldPosition;
     const Transform* up = parent();
-    return up ? up->TransformPoint(localPos) : localPos;
+    worldPosition = up ? up->TransformPoint(localPos) : localPos;
+    positionAtChange = changes;
+    return worldPosition;
 }
 
 void Transform::SetPosition(glm::vec3 world) {

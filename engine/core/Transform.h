@@ -37,7 +37,8 @@ public:
     [[nodiscard]] glm::vec3 localEulerAngles() const;
     void SetLocalEulerAngles(glm::vec3 degrees);
 
-    /// World position.
+    /// World position; kept from the last call until any transform changes (game code asks for it
+    /// many times a frame).
     [[nodiscard]] glm::vec3 position() const;
     void SetPosition(glm::vec3 world);
     /// World rotation.
@@ -88,6 +89,8 @@ private:
     static inline std::uint64_t changes = 1;
     mutable std::uint64_t matrixAtChange = 0;  // `changes` when worldMatrix was made; 0: never
     mutable glm::mat4 worldMatrix{1.0f};
+    mutable std::uint64_t positionAtChange = 0;  // `changes` when worldPosition was made; 0: never
+    mutable glm::vec3 worldPosition{0.0f};
 };
 
 }  // namespace Engine

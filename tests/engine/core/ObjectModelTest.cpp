@@ -212,7 +212,7 @@ TEST(Transform, SetParentKeepsWorldPositionWhenAsked) {
     EXPECT_NEAR(b->transform()->position().x, 1.5f, 1e-5f);
 }
 
-TEST(Transform, AKeptWorldMatrixFollowsEveryChangeAboveIt) {
+TEST(Transform, AKeptWorldMatrixAndPositionFollowEveryChangeAboveIt) {
     Runtime runtime;
     GameObject* parent = GameObject::Create("parent");
     GameObject* other = GameObject::Create("other");
@@ -248,11 +248,14 @@ TEST(Transform, AKeptWorldMatrixFollowsEveryChangeAboveIt) {
     };
     for (const Step& step : steps) {
         (void)worldX();  // kept from before the change
+        (void)child->transform()->position();
         step.apply();
         EXPECT_FLOAT_EQ(worldX(), step.expectedX) << step.change;
+        EXPECT_FLOAT_EQ(child->transform()->position().x, step.expectedX) << step.change;
     }
     GameObject* clone = Object::Instantiate(child, other->transform(), false);
     EXPECT_FLOAT_EQ(clone->transform()->localToWorldMatrix()[3][0], 103.0f) << "a clone's matrix is its own";
+    EXPECT_FLOAT_EQ(clone->transform()->position().x, 103.0f) << "a clone's position is its own";
 }
 
 TEST(Transform, TheChangeCountMovesOnEveryChangeAndStandsStillOnReads) {
