@@ -3,10 +3,12 @@
 #include <box2d/b2_body.h>
 #include <box2d/b2_collision.h>
 #include <box2d/b2_fixture.h>
+#include <box2d/b2_polygon_shape.h>
 #include <box2d/b2_world.h>
 #include <box2d/b2_world_callbacks.h>
 
 #include <algorithm>
+#include <cfloat>
 #include <cstdint>
 
 #include "engine/core/Behaviour.h"
@@ -39,6 +41,68 @@ b2AABB BoxOf(const b2Fixture& fixture) {
     b2AABB box;
     fixture.GetShape()->ComputeAABB(&box, fixture.GetBody()->GetTransform(), 0);
     return box;
+}
+
+/// The largest distance of b's vertices beyond one of a's edges (negative: the deepest is inside
+/// all of them).
+float Separation(const b2PolygonShape& a, const b2Transform& placeA, const b2PolygonShape& b,
+                 const b2Transform& placeB) {
+    const b2Transform bInA = b2MulT(placeA, placeB);
+    b2Vec2 vertices[b2_maxPolygonVertices];
+    for (int j = 0; j < b.m_count; ++j) vertices[j] = b2Mul(bInA, b.m_vertices[j]);
+    float most = -FLT_MAX;
+    for (int i = 0; i < a.m_count; ++i) {
+        float least = FLT_MAX;
+        for (int j = 0; j < b.m_count; ++j)
+            least = std::min(least, b2Dot(a.m_normals[i], vertices[j] - a.m_vertices[i]));
+        most = std::max(most, least);
+    }
+    return most;
+}
+
+/// A polygon with its edges along the world's axes: a rectangle its bounding box holds exactly.
+bool Upright(const b2Shape& shape, const b2Transform& place) {
+    if (shape.GetType() != b2Shape::e_polygon || place.q.s != 0.0f) return false;
+    const auto& polygon = static_cast<const b2PolygonShape&>(shape);
+    if (polygon.m_count != 4) return false;
+    for (int i = 0; i < 4; ++i)
+        if (polygon.m_normals[i].x != 0.0f && polygon.m_normals[i].y != 0.0f) return false;
+    return true;
+}
+
+/// How far apart two polygons stand along the normals of `edges`' edges, the skins left out: the
+/// bounding boxes tell it for an upright one.
+float Separation(const b2Fixture& edges, const b2AABB& edgesBox, const b2Fixture& other,
+                 const b2AABB& otherBox) {
+    const b2Shape& shape = *edges.GetShape();
+    const b2Transform& place = edges.GetBody()->GetTransform();
+    if (!Upright(shape, place))
+        return Separation(static_cast<const b2PolygonShape&>(shape), place,
+                          static_cast<const b2PolygonShape&>(*other.GetShape()),
+                          other.GetBody()->GetTransform());
+    const float alongX = std::max(otherBox.lowerBound.x - edgesBox.upperBound.x,
+                                  edgesBox.lowerBound.x - otherBox.upperBound.x);
+    const float alongY = std::max(otherBox.lowerBound.y - edgesBox.upperBound.y,
+                                  edgesBox.lowerBound.y - otherBox.upperBound.y);
+    return std::max(alongX, alongY) + shape.m_radius + other.GetShape()->m_radius;
+}
+
+/// Whether two fixtures' shapes, with bounding boxes `boxA` and `boxB` at their bodies' poses,
+/// touch as b2TestOverlap answers. Two polygons are convex: an edge that the other lies beyond by
+/// more than both skins keeps them apart, and when no edge of either has the other beyond it, they
+/// overlap. Only pairs near those bounds (within float error) need the distance algorithm.
+bool Touch(const b2Fixture& a, const b2AABB& boxA, const b2Fixture& b, const b2AABB& boxB) {
+    const b2Shape& shapeA = *a.GetShape();
+    const b2Shape& shapeB = *b.GetShape();
+    const b2Transform& placeA = a.GetBody()->GetTransform();
+    const b2Transform& placeB = b.GetBody()->GetTransform();
+    if (shapeA.GetType() == b2Shape::e_polygon && shapeB.GetType() == b2Shape::e_polygon) {
+        constexpr float kSure = 1e-3f;  // units: far beyond float error at the battle's sizes
+        const float apart = std::max(Separation(a, boxA, b, boxB), Separation(b, boxB, a, boxA));
+        if (apart > shapeA.m_radius + shapeB.m_radius + kSure) return false;
+        if (apart < -kSure) return true;
+    }
+    return b2TestOverlap(&shapeA, 0, &shapeB, 0, placeA, placeB);
 }
 
 /// The body did not move by itself in the step and was not placed in it.
@@ -74,10 +138,9 @@ public:
             out.push_back({&collider, true});
             return true;
         }
-        if (!b2TestOverlap(box, BoxOf(*candidate))) return true;
-        if (!b2TestOverlap(fixture.GetShape(), 0, candidate->GetShape(), 0, body.GetTransform(),
-                           other.GetTransform()))
-            return true;
+        const b2AABB otherBox = BoxOf(*candidate);
+        if (!b2TestOverlap(box, otherBox)) return true;
+        if (!Touch(fixture, box, *candidate, otherBox)) return true;
         out.push_back({&collider, false});
         return true;
     }

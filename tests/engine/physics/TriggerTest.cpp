@@ -414,13 +414,45 @@ TEST(Trigger, InactiveObjectsTakePartInNothingUntilActivated) {
     EXPECT_EQ(Only(journal, "follower", "Enter"), (std::vector<Call>{{"follower", "Enter", "hidden", 5}}));
 }
 
-TEST(Trigger, StaticTriggerMovedInCodeFollowsItsTransform) {
-    std::vector<Call> journal;
-    PhysicsScene scene;
-    GameObject* follower = scene.Object("follower", {5.0f, 5.0f});
+/// A dynamic 1 x 1 solid box named "follower" whose trigger callbacks go into the journal.
+void RecordedFollower(PhysicsScene& scene, glm::vec2 position, std::vector<Call>& journal) {
+    GameObject* follower = scene.Object("follower", position);
     PhysicsScene::Body(follower, RigidbodyType2D::Dynamic);
     PhysicsScene::Box(follower, {1.0f, 1.0f}, false);
     Record(follower, journal);
+}
+
+TEST(Trigger, TurnedBoxesMeetWhereTheirShapesDoNotWhereTheirBoundingBoxesDo) {
+    // A shot's box turned 45 degrees beside the upper right corner of a follower's box (both 1 x 1
+    // at the origin): the turned box's lower left edge lies on x + y = 2c - 0.707 for centre (c, c).
+    struct Case {
+        glm::vec2 centre;
+        bool meets;
+        const char* why;
+    };
+    for (const Case& c :
+         {Case{{1.2f, 1.2f}, false, "bounding boxes overlap, the edge is 0.49 off the corner"},
+          Case{{0.9f, 0.9f}, false, "0.066 off the corner: more than both skins"},
+          Case{{0.866f, 0.866f}, true, "0.018 off the corner: within both skins"},
+          Case{{0.85f, 0.85f}, true, "the corner is inside the edge"},
+          Case{{1.2f, 0.0f}, true, "a tip in the right side"},
+          Case{{1.3f, 0.0f}, false, "a tip beyond the right side"}}) {
+        std::vector<Call> journal;
+        PhysicsScene scene;
+        RecordedFollower(scene, {0.0f, 0.0f}, journal);
+        GameObject* shot = scene.Object("shot", c.centre);
+        shot->transform()->SetEulerAngles({0.0f, 0.0f, 45.0f});
+        PhysicsScene::Body(shot, RigidbodyType2D::Kinematic);
+        PhysicsScene::Box(shot, {1.0f, 1.0f}, true);
+        scene.Steps(1);
+        EXPECT_EQ(Only(journal, "follower", "Enter").size(), c.meets ? 1u : 0u) << c.why;
+    }
+}
+
+TEST(Trigger, StaticTriggerMovedInCodeFollowsItsTransform) {
+    std::vector<Call> journal;
+    PhysicsScene scene;
+    RecordedFollower(scene, {5.0f, 5.0f}, journal);
     GameObject* strike = scene.Object("strike", {0.0f, 0.0f});
     PhysicsScene::Circle(strike, 0.5f, true);
     scene.Steps(2);
