@@ -155,12 +155,6 @@ void World::SyncBehaviour(Behaviour& behaviour) {
 
 // ---- per-frame passes --------------------------------------------------------------------------
 
-void World::ForEachBehaviour(const std::function<void(Behaviour&)>& fn) {
-    const std::size_t count = behaviours.size();
-    for (std::size_t i = 0; i < count; ++i)
-        if (Behaviour* behaviour = behaviours[i]; behaviour && behaviour->enabledState) fn(*behaviour);
-}
-
 void World::RunStarts() {
     ForEachBehaviour([](Behaviour& b) {
         if (b.started) return;

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RoutineRunner.h"
 
@@ -41,7 +41,14 @@ public:
     GameObject* Clone(const GameObject* original, Transform* parent, bool worldPositionStays);
 
     /// Calls fn for each live behaviour in creation order; behaviours added meanwhile wait for the next pass.
-    void ForEachBehaviour(const std::function<void(Behaviour&)>& fn);
+    /// A template, so that the per-frame passes over every behaviour call fn inline.
+    template <class F>
+    void ForEachBehaviour(F&& fn) {
+        const std::size_t count = behaviours.size();
+        for (std::size_t i = 0; i < count; ++i)
+            if (Behaviour* behaviour = behaviours[i]; behaviour && behaviour->isActiveAndEnabled())
+                fn(*behaviour);
+    }
     void RunStarts();
     void RunUpdates();
     void RunFixedUpdates();
