@@ -30,10 +30,12 @@ public:
     virtual void OnDisable() {}
     /// First frame step, before the first Update.
     virtual void Start() {}
-    virtual void Update() {}
+    /// Update, FixedUpdate and LateUpdate: a behaviour that does not override one is called once
+    /// and then left out of that pass (most behaviours have one or two of the three).
+    virtual void Update() { hasUpdate = false; }
     /// Each physics step (0.02 s of scaled time).
-    virtual void FixedUpdate() {}
-    virtual void LateUpdate() {}
+    virtual void FixedUpdate() { hasFixedUpdate = false; }
+    virtual void LateUpdate() { hasLateUpdate = false; }
     /// Trigger contacts of a collider on this object or of a collider whose rigid body is on it.
     virtual void OnTriggerEnter2D(Collider2D* /*other*/) {}
     /// Called on every overlapping step. A behaviour that does not override it is called once and
@@ -55,6 +57,9 @@ private:
     int routineCount = 0;
     int updateIndex = -1;               // place in the world's behaviour list once awoken
     bool listensForTriggerStay = true;  // until the default OnTriggerStay2D has run
+    bool hasUpdate = true;              // until the default Update has run; likewise:
+    bool hasFixedUpdate = true;
+    bool hasLateUpdate = true;
 };
 
 }  // namespace Engine

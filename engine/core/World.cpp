@@ -165,19 +165,19 @@ void World::RunStarts() {
 
 void World::RunUpdates() {
     ForEachBehaviour([](Behaviour& b) {
-        if (b.started) Guard("Update", b.name(), [&] { b.Update(); });
+        if (b.started && b.hasUpdate) Guard("Update", b.name(), [&] { b.Update(); });
     });
 }
 
 void World::RunFixedUpdates() {
     ForEachBehaviour([](Behaviour& b) {
-        if (b.started) Guard("FixedUpdate", b.name(), [&] { b.FixedUpdate(); });
+        if (b.started && b.hasFixedUpdate) Guard("FixedUpdate", b.name(), [&] { b.FixedUpdate(); });
     });
 }
 
 void World::RunLateUpdates() {
     ForEachBehaviour([](Behaviour& b) {
-        if (b.started) Guard("LateUpdate", b.name(), [&] { b.LateUpdate(); });
+        if (b.started && b.hasLateUpdate) Guard("LateUpdate", b.name(), [&] { b.LateUpdate(); });
     });
 }
 

@@ -328,6 +328,42 @@ TEST(Lifecycle, AnExceptionInUpdateIsLoggedAndTheFrameGoesOn) {
     EXPECT_EQ(log.Errors()[0], "Update of t failed: boom");
 }
 
+TEST(Lifecycle, EachStepReachesEveryBehaviourThatOverridesItWhateverItLeavesOut) {
+    Runtime runtime;
+    struct Counts {
+        int updates = 0, fixed = 0, lates = 0;
+    };
+    struct All : Behaviour {
+        Counts counts;
+        void Update() override { ++counts.updates; }
+        void FixedUpdate() override { ++counts.fixed; }
+        void LateUpdate() override { ++counts.lates; }
+    };
+    struct OnlyUpdate : Behaviour {
+        Counts counts;
+        void Update() override { ++counts.updates; }
+    };
+    struct OnlyFixed : Behaviour {
+        Counts counts;
+        void FixedUpdate() override { ++counts.fixed; }
+    };
+    struct OnlyLate : Behaviour {
+        Counts counts;
+        void LateUpdate() override { ++counts.lates; }
+    };
+    const auto* onlyLate = GameObject::Create("late")->AddComponent<OnlyLate>();
+    const auto* onlyFixed = GameObject::Create("fixed")->AddComponent<OnlyFixed>();
+    const auto* onlyUpdate = GameObject::Create("update")->AddComponent<OnlyUpdate>();
+    const auto* all = GameObject::Create("all")->AddComponent<All>();
+    runtime.StepFrames(10);
+    EXPECT_EQ(all->counts.updates, 10);
+    EXPECT_EQ(all->counts.lates, 10);
+    EXPECT_GT(all->counts.fixed, 0);
+    EXPECT_EQ(onlyUpdate->counts.updates, 10);
+    EXPECT_EQ(onlyFixed->counts.fixed, all->counts.fixed);
+    EXPECT_EQ(onlyLate->counts.lates, 10);
+}
+
 TEST(Lifecycle, OnAfterDeserializeMayAddComponents) {
     Runtime runtime;
     struct Completer : Behaviour {
