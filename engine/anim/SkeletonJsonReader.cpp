@@ -36,63 +36,27 @@ TimelineType ParseType(const std::string& type, const std::string& path) {
                     " (rotate, translate, scale, color or event)");
 }
 
-/// A first pass over the text that notes the keys of the top-level objects "skins" and
-/// "animations" in the order they stand in the file, each once. (The parser's callback form would
-/// do it in the same pass, but it costs the square of a list's length.)
-class KeyOrder : public nlohmann::json_sax<nlohmann::json> {
-public:
-    explicit KeyOrder(std::map<std::string, std::vector<std::string>>& keys) : keys(keys) {}
-
-    bool key(string_t& name) override {
-        // 1: a key of the top level; 2: a key of an object that is the value of a top-level key.
-        if (depth == 1) {
-            top = name;
-        } else if (depth == 2 && (top == "skins" || top == "animations")) {
-            if (seen[top].insert(name).second) keys[top].push_back(name);
-        }
-        return true;
-    }
-    bool start_object(std::size_t) override { return Open(); }
-    bool start_array(std::size_t) override { return Open(); }
-    bool end_object() override { return Close(); }
-    bool end_array() override { return Close(); }
-    bool null() override { return true; }
-    bool boolean(bool) override { return true; }
-    bool number_integer(number_integer_t) override { return true; }
-    bool number_unsigned(number_unsigned_t) override { return true; }
-    bool number_float(number_float_t, const string_t&) override { return true; }
-    bool string(string_t&) override { return true; }
-    bool binary(binary_t&) override { return true; }
-    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
-        return false;
-    }
-
-private:
-    bool Open() {
-        ++depth;
-        return true;
-    }
-    bool Close() {
-        --depth;
-        return true;
-    }
-    std::map<std::string, std::vector<std::string>>& keys;
-    std::map<std::string, std::unordered_set<std::string>> seen;
-    std::string top;
-    int depth = 0;
-};
-
 }  // namespace
 
 SkeletonJsonReader::SkeletonJsonReader(std::string sourceName, const SpriteLookup& sprites)
     : source(std::move(sourceName)), lookup(sprites) {}
 
 SkeletonData::Outcome SkeletonJsonReader::Read(std::string_view text) {
-    if (const std::string fault = JsonText::Fault(text, kMaxDepth); !fault.empty())
-        return {nullptr, "Skeleton file " + Quoted(source) + ": not valid JSON: " + fault};
+    // The check's pass also notes the keys of the top-level objects "skins" and "animations" in
+    // the order they stand in the file, each once. (The parser's callback form could do it while
+    // building, but it costs the square of a list's length.)
     storedKeys.clear();
-    KeyOrder keyOrder(storedKeys);
-    Json::sax_parse(text, &keyOrder);
+    std::map<std::string, std::unordered_set<std::string>> seen;
+    std::string top;
+    const auto noteOrder = [this, &seen, &top](const std::string& name, int depth) {
+        if (depth == 1) {
+            top = name;
+        } else if (depth == 2 && (top == "skins" || top == "animations")) {
+            if (seen[top].insert(name).second) storedKeys[top].push_back(name);
+        }
+    };
+    if (const std::string fault = JsonText::Fault(text, kMaxDepth, noteOrder); !fault.empty())
+        return {nullptr, "Skeleton file " + Quoted(source) + ": not valid JSON: " + fault};
     const Json root = Json::parse(text);
     try {
         if (!root.is_object()) Fail("", "the top level must be an object");

@@ -11,7 +11,7 @@ using Json = nlohmann::json;
 /// fault. Returning false stops the parse there.
 class Checker : public Json::json_sax_t {
 public:
-    explicit Checker(int limit) : maxDepth(limit) {}
+    Checker(int limit, const JsonText::KeyVisitor& visitor) : maxDepth(limit), onKey(visitor) {}
 
     bool null() override { return true; }
     bool boolean(bool /*value*/) override { return true; }
@@ -20,7 +20,10 @@ public:
     bool number_float(number_float_t /*value*/, const string_t& /*text*/) override { return true; }
     bool string(string_t& /*value*/) override { return true; }
     bool binary(binary_t& /*value*/) override { return true; }
-    bool key(string_t& /*value*/) override { return true; }
+    bool key(string_t& value) override {
+        if (onKey) onKey(value, depth);
+        return true;
+    }
     bool start_object(std::size_t /*elements*/) override { return Open(); }
     bool start_array(std::size_t /*elements*/) override { return Open(); }
     bool end_object() override { return Close(); }
@@ -61,6 +64,7 @@ private:
     }
 
     int maxDepth;
+    const JsonText::KeyVisitor& onKey;
     int depth = 0;
 };
 
@@ -103,8 +107,8 @@ std::string Place(std::string_view text, std::size_t index) {
 
 }  // namespace
 
-std::string JsonText::Fault(std::string_view text, int maxDepth) {
-    Checker checker(maxDepth);
+std::string JsonText::Fault(std::string_view text, int maxDepth, const KeyVisitor& onKey) {
+    Checker checker(maxDepth, onKey);
     if (Json::sax_parse(text.begin(), text.end(), &checker)) return {};
     if (checker.tooDeep)
         return Place(text, FirstTooDeep(text, maxDepth)) + ": lists or objects nested more than " +

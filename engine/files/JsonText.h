@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -10,9 +11,13 @@ namespace Engine {
 /// reader's limit are refused before any is built, so a hostile file cannot exhaust the stack.
 class JsonText {
 public:
+    /// Hears each key of the text in file order, with the depth of the object that holds it (1 for
+    /// the top level): a reader that needs the file's order of keys gets it from the same pass.
+    using KeyVisitor = std::function<void(const std::string& key, int depth)>;
+
     /// Empty when `text` is one JSON value nested at most `maxDepth` lists or objects deep; else
     /// the first fault as "line L, column C: kind" (columns count characters from 1).
-    [[nodiscard]] static std::string Fault(std::string_view text, int maxDepth);
+    [[nodiscard]] static std::string Fault(std::string_view text, int maxDepth, const KeyVisitor& onKey = {});
 };
 
 }  // namespace Engine
